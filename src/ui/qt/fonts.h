@@ -1,0 +1,31 @@
+// The window's three fonts. The dialog template's units assume a font whose
+// average character is 6 x 13 px; the result area uses two 20-pixel fonts.
+#pragma once
+
+#include <QFont>
+
+#include "platform/dialog.h"
+
+namespace tarnvik::qt {
+
+// Liberation Sans (Arial's metrics) at 10 px: at 11 px six captions overrun
+// their controls by 2-8 px, at 10 px every caption fits (tested).
+inline constexpr const char* kDialogFamily = "Liberation Sans";
+inline constexpr int kDialogPixelSize = 10;
+// The result fonts are 20 px high measured as the platform measures a
+// positive font height: the character cell, ascent plus descent.
+inline constexpr int kResultCellHeight = 20;
+
+struct WindowFonts {
+    QFont dialog;
+    QFont result;      // ResultFont: normal weight
+    QFont resultBold;  // ResultBoldFont: weight 700
+
+    const QFont& For(platform::FontRole role) const;
+};
+
+// Created once per window and kept until it ends (CreateOutputFonts' fonts
+// live as long as the program).
+WindowFonts MakeWindowFonts();
+
+}  // namespace tarnvik::qt
