@@ -12,7 +12,7 @@
 #include "cli/batch.h"
 #include "cli/batch_options.h"
 #include "cli/result_output.h"
-#include "sizing/window_session.h"
+#include "session/session.h"
 
 namespace {
 
@@ -28,13 +28,13 @@ constexpr std::array<std::string_view, 4> kLines = {
 };
 
 // The line as the batch mode answered it with a copy per line.
-std::string AnswerWithCopy(std::string_view line, const sizing::StartedWindow& started) {
-    sizing::OptionValues values;
+std::string AnswerWithCopy(std::string_view line, const session::StartedWindow& started) {
+    session::OptionValues values;
     std::optional<std::string> pipe;
     bool asTyped = false;
     if (std::string problem = cli::ReadBatchOptions(line, values, pipe, asTyped); !problem.empty())
         return problem;
-    sizing::WindowSession session(started);
+    session::Session session(started);
     if (auto error = session.Apply(values)) return error->Describe("");
     std::string answer;
     cli::AppendResultsLine(answer, session.Read());
@@ -47,7 +47,7 @@ std::string AnswerWithCopy(std::string_view line, const sizing::StartedWindow& s
 }
 
 void BM_CliBatchLineCopy(benchmark::State& state) {
-    const sizing::StartedWindow started;
+    const session::StartedWindow started;
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(AnswerWithCopy(kLines[i++ % kLines.size()], started));

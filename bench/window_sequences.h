@@ -25,7 +25,7 @@ void ResetTo(Dlg& working, const Dlg& started) {
 
 // A typical batch line: choose QA70, click kg/h, type the process pressure.
 inline void DriveBatchLine(CTarnvikDlg& dlg) {
-    platform::Dialog& w = dlg.Window();
+    dialog::Dialog& w = dlg.Window();
     w.UserChoose(id::kSensorType, "QA70");
     w.UserClick(id::kUnitKgh);
     w.UserType(id::kProcessPressure, "7");

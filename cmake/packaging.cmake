@@ -1,6 +1,6 @@
 # Packaging: CPack builds a Debian package from the install rules that the
 # targets' own CMakeLists declare (tarnvik with its desktop entry and icons
-# in src/ui/qt, tarnvik-calc in src/cli, the manual pages, completion,
+# in apps/qt, tarnvik-calc in apps/cli, the manual pages, completion,
 # guide, metainfo, copyright and changelog in docs). Nothing here names a
 # target.
 #

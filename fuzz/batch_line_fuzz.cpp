@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "cli/batch.h"
-#include "sizing/window_session.h"
+#include "session/session.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(answer);
     Require(parsed.is_object());
     if (ok) {
-        Require(parsed.size() == tarnvik::sizing::kResultCount + 1 && !parsed.contains("error"));
+        Require(parsed.size() == tarnvik::session::kResultCount + 1 && !parsed.contains("error"));
         const auto inputs = parsed.find("inputs");
         Require(inputs != parsed.end() && inputs->is_object() && AllStrings(*inputs));
         Require(std::next(inputs) == parsed.end());  // after today's keys

@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bin=${TARNVIK_BIN:-build/release/src/ui/qt/tarnvik}
+bin=${TARNVIK_BIN:-build/release/apps/qt/tarnvik}
 
 if [ -z "${TARNVIK_ATSPI_SESSION:-}" ]; then
   scripts/install-deps.sh

@@ -24,7 +24,7 @@ if [ "$what" != window ] && [ -z "${1:-}" ]; then
   exit 2
 fi
 out=${1:-docs/screenshot.png}
-bin=${TARNVIK_BIN:-build/release/src/ui/qt/tarnvik}
+bin=${TARNVIK_BIN:-build/release/apps/qt/tarnvik}
 title="Tarnvik Calculator V3.3"
 
 if [ -z "${TARNVIK_SCREENSHOT_DISPLAY:-}" ]; then

@@ -21,11 +21,11 @@ cmake --build --preset web -j "$(nproc)"
 echo "== web: built in $((SECONDS - start)) s" >&2
 
 echo "== web: test tools (npm ci)" >&2
-(cd web && npm ci --no-audit --no-fund --loglevel=error)
+(cd apps/web && npm ci --no-audit --no-fund --loglevel=error)
 
 echo "== web: golden files through node tarnvik-calc.js" >&2
-TARNVIK_CALC_COMMAND="$(command -v node) $PWD/build/web/src/cli/tarnvik-calc.js" \
+TARNVIK_CALC_COMMAND="$(command -v node) $PWD/build/web/apps/cli/tarnvik-calc.js" \
   ctest --test-dir build/release -R '^golden_' -j "$(nproc)" --output-on-failure
 
 echo "== web: differential, API and browser tests" >&2
-(cd web && node --test tests/)
+(cd apps/web && node --test tests/)

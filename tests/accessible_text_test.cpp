@@ -44,8 +44,8 @@ TEST_F(AccessibleTextTest, EveryBoxAndListHasAName) {
     const auto controls = window().Controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const auto kind = controls[i].kind;
-        if (kind == platform::ControlKind::InputBox || kind == platform::ControlKind::OutputBox ||
-            kind == platform::ControlKind::Combo || kind == platform::ControlKind::Radio) {
+        if (kind == dialog::ControlKind::InputBox || kind == dialog::ControlKind::OutputBox ||
+            kind == dialog::ControlKind::Combo || kind == dialog::ControlKind::Radio) {
             EXPECT_FALSE(DescribeControl(window(), i).name.empty()) << controls[i].id;
         }
     }

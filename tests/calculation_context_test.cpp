@@ -1,4 +1,4 @@
-#include "ui/calculation_context.h"
+#include "session/calculation_context.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "session/named_options.h"
+#include "session/session.h"
 #include "sizing/pipe_standards.h"
-#include "sizing/window_options.h"
-#include "sizing/window_session.h"
 #include "window_fixture.h"
 
 namespace tarnvik {
@@ -225,23 +225,23 @@ TEST_P(Context, FedBackAsOptionsGivesTheSameResults) {
     Run(c.steps);
     const CalculationContext context = ReadCalculationContext(dlg, c.pipe);
 
-    sizing::OptionValues values;
+    session::OptionValues values;
     for (const ContextEntry& e : context.inputs) {
         if (e.key == "pipe") {
             // A pipe stands for the diameter its dimensions give.
             const sizing::PipeLookup pipe = sizing::FindPipe(e.value);
             ASSERT_TRUE(pipe) << pipe.error.message;
-            values[sizing::Opt::Diameter] = pipe.pipe->innerText;
+            values[session::Opt::Diameter] = pipe.pipe->innerText;
             continue;
         }
-        const sizing::WindowOption* option = sizing::FindWindowOption(e.key);
+        const session::NamedOption* option = session::FindNamedOption(e.key);
         ASSERT_NE(option, nullptr) << e.key;
-        if (option->action == sizing::Action::Click) {
-            EXPECT_NE(sizing::RadioFor(option->opt, e.value), 0) << e.key << " " << e.value;
+        if (option->action == session::Action::Click) {
+            EXPECT_NE(session::RadioFor(option->opt, e.value), 0) << e.key << " " << e.value;
         }
         if (!e.derived) values[option->opt] = e.value;
     }
-    sizing::WindowSession fresh;
+    session::Session fresh;
     const auto error = fresh.Apply(values);
     ASSERT_FALSE(error) << error->Describe("--");
     const CalculationContext again = ReadCalculationContext(fresh.Window(), c.pipe);

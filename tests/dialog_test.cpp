@@ -1,10 +1,10 @@
-#include "platform/dialog.h"
+#include "dialog/dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace tarnvik::platform {
+namespace tarnvik::dialog {
 namespace {
 
 using K = ControlKind;
@@ -204,4 +204,4 @@ TEST(DialogGeometry, DialogUnitsBecomePixelsAsMulDiv) {
 }
 
 }  // namespace
-}  // namespace tarnvik::platform
+}  // namespace tarnvik::dialog

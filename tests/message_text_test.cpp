@@ -1,6 +1,6 @@
 // Values echoed in messages: whole up to 80 bytes, beyond that their first
 // bytes, never half a character, and their length.
-#include "sizing/message_text.h"
+#include "session/message_text.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ struct EchoCase {
 class Echo : public testing::TestWithParam<EchoCase> {};
 
 TEST_P(Echo, IsBounded) {
-    EXPECT_EQ(sizing::Quoted(GetParam().text), GetParam().quoted);
+    EXPECT_EQ(session::Quoted(GetParam().text), GetParam().quoted);
 }
 
 const std::string k79(79, 'a');
@@ -37,8 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Shortened, SameCutWithoutQuotes) {
-    EXPECT_EQ(sizing::Shortened(k79 + "b"), k79 + "b");
-    EXPECT_EQ(sizing::Shortened(std::string(1000, 'x')),
+    EXPECT_EQ(session::Shortened(k79 + "b"), k79 + "b");
+    EXPECT_EQ(session::Shortened(std::string(1000, 'x')),
               std::string(80, 'x') + "\xE2\x80\xA6 (1000 bytes)");
 }
 

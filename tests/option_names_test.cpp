@@ -1,10 +1,10 @@
-#include "sizing/option_names.h"
+#include "session/option_names.h"
 
 #include <gtest/gtest.h>
 
 #include "named_case.h"
 
-namespace tarnvik::sizing {
+namespace tarnvik::session {
 namespace {
 
 TEST(NameDistance, EditsWithoutRegardToCase) {
@@ -92,4 +92,4 @@ TEST(CanonicalNames, AUnitTextNamesItsReference) {
 }
 
 }  // namespace
-}  // namespace tarnvik::sizing
+}  // namespace tarnvik::session

@@ -2,7 +2,7 @@
 // takes whole as a finite double, with the same value. from_chars is the
 // oracle here only; the library cannot use it (the browser's C++ library
 // has no floating-point from_chars).
-#include "sizing/plain_decimal.h"
+#include "session/plain_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 namespace tarnvik {
 namespace {
 
-using sizing::ReadPlainDecimal;
+using session::ReadPlainDecimal;
 
 std::optional<double> Oracle(const std::string& text) {
     double value = 0;

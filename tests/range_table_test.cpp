@@ -10,7 +10,7 @@
 namespace tarnvik {
 namespace {
 
-using sizing::OptionText;
+using session::OptionText;
 using sizing::RangeTable;
 using sizing::TableRequest;
 using sizing::TableResult;
@@ -82,11 +82,11 @@ TEST(RangeTable, EachRowIsWhatAFreshWindowShows) {
         EXPECT_EQ(row.diameter, diameters[i]);
         EXPECT_EQ(row.range, ranges[i]);
 
-        sizing::OptionValues values;
-        ASSERT_EQ(sizing::ReadOptionTexts(options, {}, "", values), "");
-        values[sizing::Opt::Diameter] = i < 2 ? "25" : "54,5";
-        values[sizing::Opt::Range] = ranges[i];
-        sizing::WindowSession plain;
+        session::OptionValues values;
+        ASSERT_EQ(session::ReadOptionTexts(options, {}, "", values), "");
+        values[session::Opt::Diameter] = i < 2 ? "25" : "54,5";
+        values[session::Opt::Range] = ranges[i];
+        session::Session plain;
         ASSERT_FALSE(plain.Apply(values).has_value());
         EXPECT_EQ(row.results, plain.Read()) << "row " << i;
     }
@@ -95,14 +95,14 @@ TEST(RangeTable, EachRowIsWhatAFreshWindowShows) {
 TEST(RangeTable, TypeWithoutRangesHasOneRowPerSection) {
     const TableResult r = RangeTable(Request({{"sensor", "QA80"}}));
     ASSERT_EQ(r.error, "");
-    const sizing::WindowSession fresh;
+    const session::Session fresh;
     std::vector<std::string> sections;
     for (const sizing::SizingRow& row : r.rows) {
         EXPECT_EQ(row.range, "");
         sections.push_back(row.section);
     }
-    sizing::WindowSession qa80;
-    ASSERT_FALSE(qa80.Apply(sizing::Opt::Sensor, "QA80").has_value());
+    session::Session qa80;
+    ASSERT_FALSE(qa80.Apply(session::Opt::Sensor, "QA80").has_value());
     EXPECT_EQ(sections, qa80.Items(id::kSection));
 }
 

@@ -206,8 +206,8 @@ TEST(RecalculateDisabled, ChangesNoBox) {
     dlg.Recalculate();
     for (const auto& c : w.Controls()) {
         if (c.id == id::kDiameter) continue;
-        EXPECT_EQ(c.text, c.row->kind == platform::ControlKind::InputBox ||
-                                  c.row->kind == platform::ControlKind::OutputBox
+        EXPECT_EQ(c.text, c.row->kind == dialog::ControlKind::InputBox ||
+                                  c.row->kind == dialog::ControlKind::OutputBox
                               ? ""
                               : std::string(c.row->caption))
             << c.id;

@@ -14,10 +14,10 @@ using sizing::FindRequest;
 using sizing::FindResult;
 using sizing::FindSensors;
 using sizing::FoundRow;
-namespace result = sizing::result;
+namespace result = session::result;
 
 FindRequest Request(std::string minFlow, std::string maxFlow,
-                    std::vector<sizing::OptionText> options,
+                    std::vector<session::OptionText> options,
                     std::vector<std::string> diameters = {}) {
     return {.minFlow = std::move(minFlow),
             .maxFlow = std::move(maxFlow),

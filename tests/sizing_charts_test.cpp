@@ -13,7 +13,7 @@ namespace {
 using sizing::FindResult;
 using sizing::RangeChart;
 using sizing::RequiredRange;
-using namespace sizing::result;
+using namespace session::result;
 
 void ExpectBarsAreRows(const RangeChart& chart, const std::vector<sizing::FoundRow>& rows) {
     ASSERT_EQ(chart.bars.size(), rows.size());
@@ -52,7 +52,7 @@ TEST(RangeTableChart, OneBarPerRowInTheTablesOrder) {
               1);
 }
 
-FindResult Find(std::string low, std::string high, std::vector<sizing::OptionText> options,
+FindResult Find(std::string low, std::string high, std::vector<session::OptionText> options,
                 std::vector<std::string> diameters = {}) {
     return sizing::FindSensors({.minFlow = std::move(low),
                                 .maxFlow = std::move(high),

@@ -1,5 +1,5 @@
 #include "locale_guard.h"
-#include "ui/dialog_template.h"
+#include "ui/calculator_template.h"
 #include "ui/event_wiring.h"
 #include "window_fixture.h"
 
@@ -54,7 +54,7 @@ TEST_F(StartUp, OnlyTheFinalGasSelectionRecalculates) {
 }
 
 TEST_F(StartUp, ResultFontsOnTheResultArea) {
-    using platform::FontRole;
+    using dialog::FontRole;
     for (int control : {id::kMaxFlowLabel, id::kMinFlowLabel, id::kMaxVelocityLabel,
                         id::kMaxVelocity, id::kVelocityUnit, id::kCutoffVelocityLabel,
                         id::kCutoffVelocity, id::kCutoffVelocityUnit})
@@ -71,14 +71,14 @@ TEST_F(StartUp, EnterLoadsTheTextsAndEndsWithOk) {
     window().UserType(id::kDiameter, "80");
     window().SetText(id::kReferenceTemperature, "21");  // no handler runs inside the OK path
     window().UserEnter();
-    EXPECT_EQ(window().Result(), platform::DialogResult::Ok);
+    EXPECT_EQ(window().Result(), dialog::DialogResult::Ok);
     EXPECT_EQ(state().referenceTemperatureText, "21");
     EXPECT_FALSE(window().UserType(id::kDiameter, "90"));  // an ended window takes no input
 }
 
 TEST_F(StartUp, EscapeCancelsAndReleasesTheGasList) {
     window().UserEscape();
-    EXPECT_EQ(window().Result(), platform::DialogResult::Cancel);
+    EXPECT_EQ(window().Result(), dialog::DialogResult::Cancel);
     EXPECT_EQ(state().gasList.filled, 0);
     dlg.OnGasChanged();  // a late call finds no gas and does nothing
     EXPECT_EQ(text(id::kGasConstant), "287.0");
@@ -94,7 +94,7 @@ TEST_F(StartUp, WindowsAreIndependent) {
 
 TEST_F(StartUp, ACopyIsAnIndependentWindowInTheSameState) {
     CTarnvikDlg copy(dlg);
-    auto sameControls = [](const platform::Dialog& a, const platform::Dialog& b) {
+    auto sameControls = [](const dialog::Dialog& a, const dialog::Dialog& b) {
         for (std::size_t i = 0; i < a.Controls().size(); ++i) {
             const auto& x = a.Controls()[i];
             const auto& y = b.Controls()[i];
@@ -144,11 +144,11 @@ TEST(Locale, DecimalCommaLocaleGivesTheSameWindow) {
 }
 
 TEST(DialogTemplate, RowsGeometryAndGroups) {
-    const platform::DialogTemplate& t = MainDialogTemplate();
+    const dialog::DialogTemplate& t = MainDialogTemplate();
     EXPECT_EQ(t.caption, "Tarnvik Calculator V3.3");
     ASSERT_EQ(t.rows.size(), 74u);
-    EXPECT_EQ(platform::UnitsToPixelsX(t.width), 707);
-    EXPECT_EQ(platform::UnitsToPixelsY(t.height), 564);
+    EXPECT_EQ(dialog::UnitsToPixelsX(t.width), 707);
+    EXPECT_EQ(dialog::UnitsToPixelsY(t.height), 564);
     EXPECT_EQ(t.rows[0].id, 1003);
     EXPECT_EQ(t.rows[73].id, 1056);
     EXPECT_EQ(t.rows[62].caption, "Standard reference conditions");
@@ -158,7 +158,7 @@ TEST(DialogTemplate, RowsGeometryAndGroups) {
 }
 
 TEST(EventWiring, EveryInputHasExactlyOneHandler) {
-    std::vector<std::pair<int, platform::Event>> seen;
+    std::vector<std::pair<int, dialog::Event>> seen;
     for (const EventWiring& w : MainEventWiring()) {
         for (const auto& s : seen) EXPECT_FALSE(s.first == w.id && s.second == w.event) << w.id;
         seen.emplace_back(w.id, w.event);
@@ -169,12 +169,12 @@ TEST(EventWiring, EveryInputHasExactlyOneHandler) {
 // The direct lookup the window dispatches through answers exactly as the
 // wiring table does, for every id of the range, the commands and beyond.
 TEST(EventWiring, DirectLookupAgreesWithTheTable) {
-    using platform::Event;
-    std::vector<int> ids = {0, platform::kFirstControlId - 1,
-                            platform::kFirstControlId + platform::kControlIdSpan};
-    for (int i = 0; i < platform::kControlIdSpan; ++i) ids.push_back(platform::kFirstControlId + i);
+    using dialog::Event;
+    std::vector<int> ids = {0, dialog::kFirstControlId - 1,
+                            dialog::kFirstControlId + dialog::kControlIdSpan};
+    for (int i = 0; i < dialog::kControlIdSpan; ++i) ids.push_back(dialog::kFirstControlId + i);
     for (int control : ids) {
-        for (int e = 0; e < platform::kEventCount; ++e) {
+        for (int e = 0; e < dialog::kEventCount; ++e) {
             const auto event = static_cast<Event>(e);
             WiredHandler wired = nullptr;
             for (const EventWiring& w : MainEventWiring())

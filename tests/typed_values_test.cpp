@@ -1,10 +1,10 @@
-#include "sizing/typed_values.h"
+#include "session/typed_values.h"
 
 #include <gtest/gtest.h>
 
 #include "named_case.h"
 
-namespace tarnvik::sizing {
+namespace tarnvik::session {
 namespace {
 
 constexpr StrictNaming kCommandLine{.optionPrefix = "--", .asTyped = "--as-typed"};
@@ -73,4 +73,4 @@ TEST(TypedValues, ABatchLineIsToldItsOwnWay) {
 }
 
 }  // namespace
-}  // namespace tarnvik::sizing
+}  // namespace tarnvik::session

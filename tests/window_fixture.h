@@ -23,7 +23,7 @@ class WindowTest : public ::testing::Test {
         dlg.OnInitDialog();
     }
 
-    platform::Dialog& window() { return dlg.Window(); }
+    dialog::Dialog& window() { return dlg.Window(); }
     const CalculatorState& state() const { return dlg.State(); }
     std::string text(int control) { return window().GetText(control); }
     bool enabled(int control) { return window().IsEnabled(control); }

@@ -31,13 +31,13 @@ std::string Quoted(const std::string& text) {
 // difference found.
 std::string Difference(const CTarnvikDlg& a, const CTarnvikDlg& b) {
     std::ostringstream out;
-    const platform::Dialog& x = a.Window();
-    const platform::Dialog& y = b.Window();
+    const dialog::Dialog& x = a.Window();
+    const dialog::Dialog& y = b.Window();
     if (&x.Template() != &y.Template()) return "template";
     if (x.Controls().size() != y.Controls().size()) return "number of controls";
     for (std::size_t i = 0; i < x.Controls().size(); ++i) {
-        const platform::Control& c = x.Controls()[i];
-        const platform::Control& d = y.Controls()[i];
+        const dialog::Control& c = x.Controls()[i];
+        const dialog::Control& d = y.Controls()[i];
         out << "control #" << i << " (" << c.id << ") ";
         if (c.id != d.id || c.kind != d.kind || c.row != d.row) return out.str() + "identity";
         if (c.text != d.text) return out.str() + "text " + Quoted(c.text) + " vs " + Quoted(d.text);
@@ -118,25 +118,25 @@ struct Recorded {
 
 struct Use {
     const char* name;
-    std::function<void(platform::Dialog&)> act;
+    std::function<void(dialog::Dialog&)> act;
 };
 
 const std::string kLong(5000, '7');
 
 const Use kUses[] = {
-    {"untouched", [](platform::Dialog&) {}},
+    {"untouched", [](dialog::Dialog&) {}},
     {"qa20v_captions_moved",
-     [](platform::Dialog& w) {
+     [](dialog::Dialog& w) {
          w.UserChoose(id::kSensorType, "QA20-V");
          w.UserType(id::kReferenceTemperature, "15");
      }},
     {"message_box_shown",
-     [](platform::Dialog& w) {
+     [](dialog::Dialog& w) {
          w.UserChoose(id::kSensorType, "QA70");
          w.UserType(id::kProcessPressure, "-2");
      }},
     {"long_texts",
-     [](platform::Dialog& w) {
+     [](dialog::Dialog& w) {
          w.UserChoose(id::kSensorType, "QA70");
          w.UserChoose(id::kGasType, "Others");
          for (int box : {id::kDiameter, id::kProcessPressure, id::kProcessTemperature,
@@ -144,7 +144,7 @@ const Use kUses[] = {
              w.UserType(box, kLong);
      }},
     {"process_sensor_cfm_fad_custom",
-     [](platform::Dialog& w) {
+     [](dialog::Dialog& w) {
          w.UserChoose(id::kSensorType, "QA90");
          w.UserChoose(id::kCutoffList, "30");
          w.UserClick(id::kUnitCfm);
@@ -152,16 +152,16 @@ const Use kUses[] = {
          w.UserClick(id::kCustomReference);
          w.UserType(id::kReferenceTemperature, "12,5");
      }},
-    {"ended_by_escape", [](platform::Dialog& w) { w.UserEscape(); }},
+    {"ended_by_escape", [](dialog::Dialog& w) { w.UserEscape(); }},
     {"ended_by_enter",
-     [](platform::Dialog& w) {
+     [](dialog::Dialog& w) {
          w.UserType(id::kDiameter, "80");
          w.UserEnter();
      }},
 };
 
 // What a driver does next with a fresh window, a rejected pressure included.
-void Follow(platform::Dialog& w) {
+void Follow(dialog::Dialog& w) {
     w.UserChoose(id::kSensorType, "QA70");
     w.UserClick(id::kUnitKgh);
     w.UserType(id::kProcessPressure, "7");
@@ -203,8 +203,8 @@ TEST(Reset, ReusesTheWorkingWindowsStorage) {
     Recorded started;
     Recorded working;
     kUses[3].act(working.dlg.Window());  // long texts
-    const platform::Control* box = working.dlg.Window().Find(id::kProcessPressure);
-    const platform::Control* gases = working.dlg.Window().Find(id::kGasType);
+    const dialog::Control* box = working.dlg.Window().Find(id::kProcessPressure);
+    const dialog::Control* gases = working.dlg.Window().Find(id::kGasType);
     const char* text = box->text.data();
     const std::string* items = gases->items.data();
     const std::size_t itemCapacity = gases->items.capacity();

@@ -14,7 +14,7 @@ namespace tarnvik {
 
 namespace {
 
-float ReadBox(const platform::Dialog& window, int control) {
+float ReadBox(const dialog::Dialog& window, int control) {
     return static_cast<float>(ParseNumber(window.GetText(control)));
 }
 

@@ -9,7 +9,7 @@ namespace tarnvik {
 
 namespace {
 
-void FillList(platform::Dialog& window, int list, std::span<const std::string_view> names,
+void FillList(dialog::Dialog& window, int list, std::span<const std::string_view> names,
               int selection) {
     window.ResetList(list);
     for (std::string_view name : names) window.AppendItem(list, name);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-#include "sizing/message_text.h"
+#include "session/message_text.h"
 
 namespace tarnvik::sizing {
 
@@ -637,7 +637,7 @@ std::vector<std::string> ClosestNames(std::string_view name) {
 PipeLookup Failure(std::string message, std::vector<std::string> candidates) {
     PipeLookup result;
     result.error.reason = message;
-    if (!candidates.empty()) message += ": " + Join(candidates);
+    if (!candidates.empty()) message += ": " + session::Join(candidates);
     result.error.message = std::move(message);
     result.error.candidates = std::move(candidates);
     return result;
@@ -686,7 +686,7 @@ PipeLookup FindPipe(std::string_view name) {
     const Query q = Parse(tokens);
     if (!q.problem.empty()) {
         std::vector<std::string> closest = ClosestNames(name);
-        std::string message = "cannot read the pipe " + Quoted(name) + ": " + q.problem;
+        std::string message = "cannot read the pipe " + session::Quoted(name) + ": " + q.problem;
         if (closest.empty()) return Failure(message + "; " + std::string(kHowToWrite), {});
         return Failure(message + "; did you mean", std::move(closest));
     }
@@ -698,8 +698,9 @@ PipeLookup FindPipe(std::string_view name) {
         return result;
     }
     if (found.size() > 1)
-        return Failure("the pipe " + Quoted(name) + " is ambiguous; add the schedule or series",
-                       NamesOf(found));
+        return Failure(
+            "the pipe " + session::Quoted(name) + " is ambiguous; add the schedule or series",
+            NamesOf(found));
 
     std::vector<const Entry*> sameSize = Matching(q, true, false);
     // "NPS 1/4 Sch 5S" is a stainless pipe: offer the stainless sizes only.
@@ -712,13 +713,15 @@ PipeLookup FindPipe(std::string_view name) {
         });
     }
     if (!sameSize.empty())
-        return Failure("no pipe " + Quoted(name) + " in the tables; that size comes as",
+        return Failure("no pipe " + session::Quoted(name) + " in the tables; that size comes as",
                        NamesOf(sameSize));
     std::vector<std::string> neighbours = NeighbouringSizes(q);
     if (!neighbours.empty())
-        return Failure("no pipe of the size " + Quoted(name) + " in the tables; the nearest are",
-                       std::move(neighbours));
-    return Failure("no pipe " + Quoted(name) + " in the tables; " + std::string(kHowToWrite), {});
+        return Failure(
+            "no pipe of the size " + session::Quoted(name) + " in the tables; the nearest are",
+            std::move(neighbours));
+    return Failure(
+        "no pipe " + session::Quoted(name) + " in the tables; " + std::string(kHowToWrite), {});
 }
 
 }  // namespace tarnvik::sizing

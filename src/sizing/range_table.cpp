@@ -16,23 +16,26 @@ TableResult Error(std::string message) {
 
 TableResult RangeTable(const TableRequest& request) {
     const std::string& prefix = request.optionPrefix;
-    OptionValues values;
-    constexpr Opt kNotTaken[] = {Opt::Section, Opt::Range, Opt::Diameter};
-    if (std::string e = ReadOptionTexts(request.options, kNotTaken, prefix, values); !e.empty())
+    session::OptionValues values;
+    constexpr session::Opt kNotTaken[] = {session::Opt::Section, session::Opt::Range,
+                                          session::Opt::Diameter};
+    if (std::string e = session::ReadOptionTexts(request.options, kNotTaken, prefix, values);
+        !e.empty())
         return Error(e);
-    if (!values[Opt::Sensor]) return Error("table needs " + prefix + "sensor");
-    const std::string& sensor = *values[Opt::Sensor];
+    if (!values[session::Opt::Sensor]) return Error("table needs " + prefix + "sensor");
+    const std::string& sensor = *values[session::Opt::Sensor];
 
-    const StartedWindow started;
+    const session::StartedWindow started;
     // One working window: it reads the type's sections and ranges, then is
     // reset to the started one for every row.
-    WindowSession working(started);
-    if (auto error = working.Apply(Opt::Sensor, sensor)) return Error(error->Describe(prefix));
+    session::Session working(started);
+    if (auto error = working.Apply(session::Opt::Sensor, sensor))
+        return Error(error->Describe(prefix));
     const std::vector<std::string> sections = working.Items(id::kSection);
     const std::vector<std::string> ranges = working.Items(id::kRange);
     // A type with sections takes no diameter: typing it lets the window say so.
     if (!sections.empty() && !request.diameters.empty())
-        values[Opt::Diameter] = request.diameters.front();
+        values[session::Opt::Diameter] = request.diameters.front();
 
     TableResult table;
     for (const RowPlace& place :

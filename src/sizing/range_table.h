@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "session/named_options.h"
 #include "sizing/sizing_row.h"
-#include "sizing/window_options.h"
 
 namespace tarnvik::sizing {
 
 struct TableRequest {
     // Window options by name; "sensor" is required, "section", "range"
     // and "diameter" are not taken.
-    std::vector<OptionText> options;
+    std::vector<session::OptionText> options;
     // A type with a free diameter takes one set of rows per diameter (the
     // window's first diameter without any). A type with sections takes
     // none: the first is typed, and the window's answer is the error.

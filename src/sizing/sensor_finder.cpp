@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "core/control_ids.h"
-#include "sizing/message_text.h"
-#include "sizing/option_names.h"
-#include "sizing/plain_decimal.h"
+#include "session/message_text.h"
+#include "session/option_names.h"
+#include "session/plain_decimal.h"
 #include "sizing/sensor_survey.h"
 
 namespace tarnvik::sizing {
@@ -24,15 +24,15 @@ bool Contains(const std::vector<std::string>& values, const std::string& v) {
 // Options that set conditions only some types measure at. Where a type's
 // window disables them, they do not apply to it: it shows the flow at
 // reference conditions whatever they say.
-bool IsCondition(Opt o) {
+bool IsCondition(session::Opt o) {
     switch (o) {
-        case Opt::Cutoff:
-        case Opt::ProcessPressure:
-        case Opt::ProcessTemperature:
-        case Opt::ProcessHumidity:
-        case Opt::InletPressure:
-        case Opt::InletTemperature:
-        case Opt::InletHumidity:
+        case session::Opt::Cutoff:
+        case session::Opt::ProcessPressure:
+        case session::Opt::ProcessTemperature:
+        case session::Opt::ProcessHumidity:
+        case session::Opt::InletPressure:
+        case session::Opt::InletTemperature:
+        case session::Opt::InletHumidity:
             return true;
         default:
             return false;
@@ -53,11 +53,11 @@ double MissFactor(const FoundRow& c, const Bounds& b) {
 }
 
 std::string Misses(const FoundRow& c, const Bounds& b) {
-    using namespace result;
+    using namespace session::result;
     std::vector<std::string> parts;
     if (c.minFlow > b.x) parts.push_back("min. flow " + c.row.results[kMinFlow] + " > " + b.xText);
     if (c.maxFlow < b.y) parts.push_back("max. flow " + c.row.results[kMaxFlow] + " < " + b.yText);
-    return Join(parts);
+    return session::Join(parts);
 }
 
 // Sensor names grouped by the reason they were left out or a note applies.
@@ -76,14 +76,14 @@ std::vector<FindNote> NoteList(const Notes& notes) {
 
 // "; did you mean "X"?" for a value that looks like a slip of a known one.
 std::string Suggestion(const std::string& value, const std::vector<std::string>& known) {
-    const std::string nearest = NearestName(value, known);
-    return nearest.empty() ? "" : "; did you mean " + Quoted(nearest) + "?";
+    const std::string nearest = session::NearestName(value, known);
+    return nearest.empty() ? "" : "; did you mean " + session::Quoted(nearest) + "?";
 }
 
 struct Search {
-    const StartedWindow& started;
-    WindowSession& working;  // reset to started for every candidate
-    const OptionValues& values;
+    const session::StartedWindow& started;
+    session::Session& working;  // reset to started for every candidate
+    const session::OptionValues& values;
     const std::vector<std::string>& diameters;
     const std::vector<std::string>& pipes;
     const std::string& prefix;
@@ -91,61 +91,73 @@ struct Search {
     Notes notApplied;
     std::vector<FoundRow> candidates;
 
-    std::string Name(Opt o) const { return prefix + std::string(OptionOf(o).name); }
+    std::string Name(session::Opt o) const {
+        return prefix + std::string(session::OptionOf(o).name);
+    }
 
     // Values unknown to every window are bad input, not a reason to leave
     // a type out.
     std::optional<std::string> UnknownValue(const std::vector<SensorOffer>& offers) const {
-        for (Opt o : {Opt::Unit, Opt::Reference, Opt::FlowType}) {
-            if (values[o] && RadioFor(o, *values[o]) == 0) {
+        for (session::Opt o :
+             {session::Opt::Unit, session::Opt::Reference, session::Opt::FlowType}) {
+            if (values[o] && session::RadioFor(o, *values[o]) == 0) {
                 std::vector<std::string> known;
-                for (const RadioChoice& c : RadioChoices(o)) known.emplace_back(c.value);
-                return Name(o) + " " + Quoted(*values[o]) + " is unknown; known: " + Join(known) +
+                for (const session::RadioChoice& c : session::RadioChoices(o))
+                    known.emplace_back(c.value);
+                return Name(o) + " " + session::Quoted(*values[o]) +
+                       " is unknown; known: " + session::Join(known) +
                        Suggestion(*values[o], known);
             }
         }
-        if (values[Opt::Gas]) {
+        if (values[session::Opt::Gas]) {
             std::vector<std::string> gases;
             for (const SensorOffer& s : offers)
                 for (const std::string& g : s.gases)
                     if (!Contains(gases, g)) gases.push_back(g);
-            if (!Contains(gases, *values[Opt::Gas]))
-                return Name(Opt::Gas) + " " + Quoted(*values[Opt::Gas]) +
-                       " is unknown; known: " + Join(gases) + Suggestion(*values[Opt::Gas], gases);
+            if (!Contains(gases, *values[session::Opt::Gas]))
+                return Name(session::Opt::Gas) + " " + session::Quoted(*values[session::Opt::Gas]) +
+                       " is unknown; known: " + session::Join(gases) +
+                       Suggestion(*values[session::Opt::Gas], gases);
         }
-        if (values[Opt::Cutoff]) {
+        if (values[session::Opt::Cutoff]) {
             working.ResetTo(started);
             const std::vector<std::string> cutoffs = working.Items(id::kCutoffList);
-            if (!Contains(cutoffs, *values[Opt::Cutoff]))
-                return Name(Opt::Cutoff) + " " + Quoted(*values[Opt::Cutoff]) +
-                       " is unknown; known: " + Join(cutoffs);
+            if (!Contains(cutoffs, *values[session::Opt::Cutoff]))
+                return Name(session::Opt::Cutoff) + " " +
+                       session::Quoted(*values[session::Opt::Cutoff]) +
+                       " is unknown; known: " + session::Join(cutoffs);
         }
         return std::nullopt;
     }
 
     // Drives every candidate of one type; a rejected input (a message box)
     // is returned as an error.
-    std::optional<OptionError> Drive(const SensorOffer& s) {
-        if (values[Opt::Gas] && !Contains(s.gases, *values[Opt::Gas])) {
-            AddNote(leftOut, Name(Opt::Gas) + " " + Quoted(*values[Opt::Gas]) + " is not offered",
+    std::optional<session::OptionError> Drive(const SensorOffer& s) {
+        if (values[session::Opt::Gas] && !Contains(s.gases, *values[session::Opt::Gas])) {
+            AddNote(leftOut,
+                    Name(session::Opt::Gas) + " " + session::Quoted(*values[session::Opt::Gas]) +
+                        " is not offered",
                     s.name);
             return std::nullopt;
         }
-        if (!Contains(s.units, *values[Opt::Unit])) {
-            AddNote(leftOut, Name(Opt::Unit) + " " + Quoted(*values[Opt::Unit]) + " is not offered",
+        if (!Contains(s.units, *values[session::Opt::Unit])) {
+            AddNote(leftOut,
+                    Name(session::Opt::Unit) + " " + session::Quoted(*values[session::Opt::Unit]) +
+                        " is not offered",
                     s.name);
             return std::nullopt;
         }
         if (s.FreeDiameter() && diameters.empty()) {
-            AddNote(
-                leftOut,
-                "free diameter: give " + Name(Opt::Diameter) + " or " + prefix + "pipe to include",
-                s.name);
+            AddNote(leftOut,
+                    "free diameter: give " + Name(session::Opt::Diameter) + " or " + prefix +
+                        "pipe to include",
+                    s.name);
             return std::nullopt;
         }
-        const auto skip = [&](const OptionError& e) {
-            if (e.kind == OptionError::Kind::Disabled &&
-                (IsCondition(e.option) || (e.option == Opt::FlowType && e.value == "flow"))) {
+        const auto skip = [&](const session::OptionError& e) {
+            if (e.kind == session::OptionError::Kind::Disabled &&
+                (IsCondition(e.option) ||
+                 (e.option == session::Opt::FlowType && e.value == "flow"))) {
                 if (IsCondition(e.option)) AddNote(notApplied, Name(e.option), s.name);
                 return true;
             }
@@ -154,12 +166,12 @@ struct Search {
         for (const RowPlace& place : RowPlaces(s.name, s.sections, diameters, s.ranges, pipes)) {
             FoundRow c;
             if (auto error = RunRow(started, working, values, place, c.row, skip)) {
-                if (error->kind == OptionError::Kind::Rejected) return error;
+                if (error->kind == session::OptionError::Kind::Rejected) return error;
                 AddNote(leftOut, error->Reason(prefix), s.name);
                 break;
             }
-            const auto minFlow = ShownNumber(c.row.results[result::kMinFlow]);
-            const auto maxFlow = ShownNumber(c.row.results[result::kMaxFlow]);
+            const auto minFlow = ShownNumber(c.row.results[session::result::kMinFlow]);
+            const auto maxFlow = ShownNumber(c.row.results[session::result::kMaxFlow]);
             if (!minFlow || !maxFlow) continue;  // the window shows no measuring range
             c.minFlow = *minFlow;
             c.maxFlow = *maxFlow;
@@ -179,25 +191,29 @@ FindResult Error(std::string message) {
 
 FindResult FindSensors(const FindRequest& request) {
     const std::string& prefix = request.optionPrefix;
-    OptionValues values;
-    constexpr Opt kNotTaken[] = {Opt::Sensor, Opt::Section, Opt::Range, Opt::Diameter};
-    if (std::string e = ReadOptionTexts(request.options, kNotTaken, prefix, values); !e.empty())
+    session::OptionValues values;
+    constexpr session::Opt kNotTaken[] = {session::Opt::Sensor, session::Opt::Section,
+                                          session::Opt::Range, session::Opt::Diameter};
+    if (std::string e = session::ReadOptionTexts(request.options, kNotTaken, prefix, values);
+        !e.empty())
         return Error(e);
-    const auto x = ReadPlainDecimal(request.minFlow);
-    const auto y = ReadPlainDecimal(request.maxFlow);
-    if (!x) return Error(prefix + "min-flow " + Quoted(request.minFlow) + " is not a number");
-    if (!y) return Error(prefix + "max-flow " + Quoted(request.maxFlow) + " is not a number");
+    const auto x = session::ReadPlainDecimal(request.minFlow);
+    const auto y = session::ReadPlainDecimal(request.maxFlow);
+    if (!x)
+        return Error(prefix + "min-flow " + session::Quoted(request.minFlow) + " is not a number");
+    if (!y)
+        return Error(prefix + "max-flow " + session::Quoted(request.maxFlow) + " is not a number");
     if (*x < 0 || *y < 0) return Error("flows must not be negative");
     if (*x > *y)
-        return Error(prefix + "min-flow " + Shortened(request.minFlow) + " is above " + prefix +
-                     "max-flow " + Shortened(request.maxFlow));
-    if (!values[Opt::Unit])
+        return Error(prefix + "min-flow " + session::Shortened(request.minFlow) + " is above " +
+                     prefix + "max-flow " + session::Shortened(request.maxFlow));
+    if (!values[session::Opt::Unit])
         return Error(prefix + "unit is required: X and Y are flows in that unit");
     const Bounds bounds{*x, *y, request.minFlow, request.maxFlow};
 
-    const StartedWindow started;
+    const session::StartedWindow started;
     const std::vector<SensorOffer> offers = SurveySensors(started);
-    WindowSession working(started);
+    session::Session working(started);
     Search search{started, working, values, request.diameters, request.pipes, prefix, {}, {}, {}};
     if (auto unknown = search.UnknownValue(offers)) return Error(*unknown);
     for (const SensorOffer& s : offers)

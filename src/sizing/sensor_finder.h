@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "session/named_options.h"
 #include "sizing/sizing_row.h"
-#include "sizing/window_options.h"
 
 namespace tarnvik::sizing {
 
@@ -18,7 +18,7 @@ struct FindRequest {
     std::string maxFlow;  // Y
     // Window options by name; "unit" is required (X and Y are flows in
     // it); "sensor", "section", "range" and "diameter" are not taken.
-    std::vector<OptionText> options;
+    std::vector<session::OptionText> options;
     // Tried for the types with a free diameter, which are left out
     // without them.
     std::vector<std::string> diameters;

@@ -6,35 +6,36 @@ namespace tarnvik::sizing {
 
 namespace {
 
-std::vector<std::string> EnabledChoices(const WindowSession& s, Opt opt) {
+std::vector<std::string> EnabledChoices(const session::Session& s, session::Opt opt) {
     std::vector<std::string> values;
-    for (const RadioChoice& c : RadioChoices(opt))
+    for (const session::RadioChoice& c : session::RadioChoices(opt))
         if (s.Window().IsEnabled(c.radio)) values.emplace_back(c.value);
     return values;
 }
 
-std::string CheckedChoice(const WindowSession& s, Opt opt) {
-    for (const RadioChoice& c : RadioChoices(opt))
+std::string CheckedChoice(const session::Session& s, session::Opt opt) {
+    for (const session::RadioChoice& c : session::RadioChoices(opt))
         if (s.Window().GetCheck(c.radio)) return std::string(c.value);
     return "";
 }
 
-SensorOffer Survey(const StartedWindow& started, WindowSession& s, const std::string& name) {
+SensorOffer Survey(const session::StartedWindow& started, session::Session& s,
+                   const std::string& name) {
     SensorOffer offer;
     offer.name = name;
     s.ResetTo(started);
-    s.Apply(Opt::Sensor, name);
+    s.Apply(session::Opt::Sensor, name);
     offer.sections = s.Items(id::kSection);
     offer.defaultDiameter = s.Window().GetText(id::kDiameter);
     offer.ranges = s.Items(id::kRange);
     offer.gases = s.Items(id::kGasType);
-    offer.units = EnabledChoices(s, Opt::Unit);
-    offer.flowTypes = EnabledChoices(s, Opt::FlowType);
-    offer.references = EnabledChoices(s, Opt::Reference);
-    if (offer.references.empty()) offer.fixedReference = CheckedChoice(s, Opt::Reference);
+    offer.units = EnabledChoices(s, session::Opt::Unit);
+    offer.flowTypes = EnabledChoices(s, session::Opt::FlowType);
+    offer.references = EnabledChoices(s, session::Opt::Reference);
+    if (offer.references.empty()) offer.fixedReference = CheckedChoice(s, session::Opt::Reference);
     if (s.Window().IsEnabled(id::kCutoffList)) offer.cutoffs = s.Items(id::kCutoffList);
     for (const std::string& section : offer.sections) {
-        s.Apply(Opt::Section, section);
+        s.Apply(session::Opt::Section, section);
         offer.diameters.push_back(s.Window().GetText(id::kDiameter));
     }
     return offer;
@@ -42,9 +43,9 @@ SensorOffer Survey(const StartedWindow& started, WindowSession& s, const std::st
 
 }  // namespace
 
-std::vector<SensorOffer> SurveySensors(const StartedWindow& started) {
+std::vector<SensorOffer> SurveySensors(const session::StartedWindow& started) {
     // One working window, reset to the started one for each type.
-    WindowSession working(started);
+    session::Session working(started);
     const std::vector<std::string> names = working.Items(id::kSensorType);
     std::vector<SensorOffer> offers;
     for (const std::string& name : names) offers.push_back(Survey(started, working, name));
@@ -52,7 +53,7 @@ std::vector<SensorOffer> SurveySensors(const StartedWindow& started) {
 }
 
 std::vector<SensorOffer> SurveySensors() {
-    const StartedWindow started;
+    const session::StartedWindow started;
     return SurveySensors(started);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sizing/window_session.h"
+#include "session/session.h"
 
 namespace tarnvik::sizing {
 
@@ -27,7 +27,7 @@ struct SensorOffer {
 };
 
 // One entry per type of the sensor list, in list order.
-std::vector<SensorOffer> SurveySensors(const StartedWindow& started);
+std::vector<SensorOffer> SurveySensors(const session::StartedWindow& started);
 std::vector<SensorOffer> SurveySensors();
 
 }  // namespace tarnvik::sizing

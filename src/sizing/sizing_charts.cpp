@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "sizing/message_text.h"
+#include "session/message_text.h"
 
 namespace tarnvik::sizing {
 
@@ -13,7 +13,7 @@ constexpr const char* kEnDash = " \xE2\x80\x93 ";
 }  // namespace
 
 RangeRow RangeRowOf(const SizingRow& row) {
-    using namespace result;
+    using namespace session::result;
     return {row.section,
             row.diameter,
             row.range,
@@ -44,9 +44,10 @@ RangeChart FinderChart(const FindResult& found, const RequiredRange& required,
         chart.bars.push_back(RangeBarOf(c.row.sensor, RangeRowOf(c.row)));
 
     // The rows' unit text where they agree ("sm3/h"), else the unit asked in.
-    chart.unit = rows.empty() ? std::string(unit) : rows.front().row.results[result::kMaxFlowUnit];
+    chart.unit =
+        rows.empty() ? std::string(unit) : rows.front().row.results[session::result::kMaxFlowUnit];
     for (const FoundRow& c : rows)
-        if (c.row.results[result::kMaxFlowUnit] != chart.unit) chart.unit = unit;
+        if (c.row.results[session::result::kMaxFlowUnit] != chart.unit) chart.unit = unit;
 
     // The question as asked; the axis and the band speak the rows' unit.
     const std::string span =
@@ -65,7 +66,7 @@ RangeChart FinderChart(const FindResult& found, const RequiredRange& required,
     }
     chart.description += " Hatched: the required range.";
     for (const FindNote& note : found.leftOut)
-        chart.description += " Left out: " + Join(note.sensors) + " (" + note.text + ").";
+        chart.description += " Left out: " + session::Join(note.sensors) + " (" + note.text + ").";
     chart.required = required;
     return chart;
 }

@@ -33,13 +33,14 @@ std::vector<RowPlace> RowPlaces(const std::string& sensor, const std::vector<std
     return rows;
 }
 
-std::optional<OptionError> RunRow(const StartedWindow& started, WindowSession& session,
-                                  OptionValues values, const RowPlace& place, SizingRow& row,
-                                  const WindowSession::SkipPolicy& skip) {
-    values[Opt::Sensor] = place.sensor;
-    if (!place.section.empty()) values[Opt::Section] = place.section;
-    if (place.typedDiameter) values[Opt::Diameter] = place.typedDiameter;
-    if (!place.range.empty()) values[Opt::Range] = place.range;
+std::optional<session::OptionError> RunRow(const session::StartedWindow& started,
+                                           session::Session& session, session::OptionValues values,
+                                           const RowPlace& place, SizingRow& row,
+                                           const session::Session::SkipPolicy& skip) {
+    values[session::Opt::Sensor] = place.sensor;
+    if (!place.section.empty()) values[session::Opt::Section] = place.section;
+    if (place.typedDiameter) values[session::Opt::Diameter] = place.typedDiameter;
+    if (!place.range.empty()) values[session::Opt::Range] = place.range;
     session.ResetTo(started);
     if (auto error = session.Apply(values, skip)) {
         if (place.typedDiameter) error->NamePipe(place.pipe);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sizing/window_session.h"
+#include "session/session.h"
 
 namespace tarnvik::sizing {
 
@@ -26,7 +26,7 @@ struct SizingRow {
     std::string section;   // empty for a free diameter
     std::string diameter;  // as box 1000 shows it
     std::string range;     // empty for a type without ranges
-    Results results;
+    session::Results results;
     std::string pipe{};  // the pipe the diameter was taken from, if any
 };
 
@@ -41,9 +41,10 @@ std::vector<RowPlace> RowPlaces(const std::string& sensor, const std::vector<std
 // The working window is reset to the started one, set to the place, then
 // driven with values, and the row filled from its boxes. A diameter the
 // window refuses is reported as the place's pipe where it came from one.
-std::optional<OptionError> RunRow(const StartedWindow& started, WindowSession& working,
-                                  OptionValues values, const RowPlace& place, SizingRow& row,
-                                  const WindowSession::SkipPolicy& skip = {});
+std::optional<session::OptionError> RunRow(const session::StartedWindow& started,
+                                           session::Session& working, session::OptionValues values,
+                                           const RowPlace& place, SizingRow& row,
+                                           const session::Session::SkipPolicy& skip = {});
 
 // A shown number, or nothing for "N/A" and any text that is not finite.
 std::optional<double> ShownNumber(const std::string& text);

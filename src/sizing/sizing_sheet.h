@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "session/calculation_context.h"
 #include "sizing/range_chart.h"
-#include "ui/calculation_context.h"
 
 namespace tarnvik::sizing {
 

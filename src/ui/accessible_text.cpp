@@ -32,14 +32,14 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 // A label is named either by its template row or by its identifier.
 struct LabelRef {
     std::size_t row = kNone;
-    int id = platform::kNoId;
+    int id = dialog::kNoId;
 };
 
 struct Naming {
     int control;
     LabelRef label;
-    int unitBox = platform::kNoId;  // a result's unit text, its description
-    const char* suffix = "";        // added to the label's text
+    int unitBox = dialog::kNoId;  // a result's unit text, its description
+    const char* suffix = "";      // added to the label's text
 };
 
 const Naming kNames[] = {
@@ -63,10 +63,10 @@ const Naming kNames[] = {
     {id::kMinFlow, {kNone, id::kMinFlowLabel}, id::kMinFlowUnit},
     {id::kMaxVelocity, {kNone, id::kMaxVelocityLabel}, id::kVelocityUnit},
     {id::kCutoffVelocity, {kNone, id::kCutoffVelocityLabel}, id::kCutoffVelocityUnit},
-    {id::kMaxFlowUnit, {kNone, id::kMaxFlowLabel}, platform::kNoId, " unit"},
-    {id::kMinFlowUnit, {kNone, id::kMinFlowLabel}, platform::kNoId, " unit"},
-    {id::kVelocityUnit, {kNone, id::kMaxVelocityLabel}, platform::kNoId, " unit"},
-    {id::kCutoffVelocityUnit, {kNone, id::kCutoffVelocityLabel}, platform::kNoId, " unit"},
+    {id::kMaxFlowUnit, {kNone, id::kMaxFlowLabel}, dialog::kNoId, " unit"},
+    {id::kMinFlowUnit, {kNone, id::kMinFlowLabel}, dialog::kNoId, " unit"},
+    {id::kVelocityUnit, {kNone, id::kMaxVelocityLabel}, dialog::kNoId, " unit"},
+    {id::kCutoffVelocityUnit, {kNone, id::kCutoffVelocityLabel}, dialog::kNoId, " unit"},
 };
 
 struct RadioGroup {
@@ -94,7 +94,7 @@ std::string Spoken(const std::string& text) {
     return out;
 }
 
-std::string TextOf(const platform::Dialog& window, const LabelRef& label) {
+std::string TextOf(const dialog::Dialog& window, const LabelRef& label) {
     if (label.row != kNone) {
         const auto controls = window.Controls();
         return label.row < controls.size() ? controls[label.row].text : std::string();
@@ -104,25 +104,25 @@ std::string TextOf(const platform::Dialog& window, const LabelRef& label) {
 
 }  // namespace
 
-AccessibleText DescribeControl(const platform::Dialog& window, std::size_t index) {
+AccessibleText DescribeControl(const dialog::Dialog& window, std::size_t index) {
     AccessibleText out;
     const auto controls = window.Controls();
     if (index >= controls.size()) return out;
-    const platform::Control& c = controls[index];
+    const dialog::Control& c = controls[index];
 
     for (const Naming& n : kNames) {
-        if (n.control != c.id || c.id == platform::kNoId) continue;
+        if (n.control != c.id || c.id == dialog::kNoId) continue;
         out.name = Spoken(TextOf(window, n.label)) + n.suffix;
         // The reference temperature's unit is a label of its own.
         if (c.id == id::kReferenceTemperature) {
             out.name += ' ';
             out.name += Spoken(window.GetText(id::kDegreesLabel));
         }
-        if (n.unitBox != platform::kNoId) out.description = window.GetText(n.unitBox);
+        if (n.unitBox != dialog::kNoId) out.description = window.GetText(n.unitBox);
         return out;
     }
     out.name = Spoken(c.text);
-    if (c.kind == platform::ControlKind::Radio) {
+    if (c.kind == dialog::ControlKind::Radio) {
         for (const RadioGroup& g : kRadioGroups)
             for (int radio : g.radios)
                 if (radio == c.id && radio != 0)

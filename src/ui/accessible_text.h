@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/dialog.h"
+#include "dialog/dialog.h"
 
 namespace tarnvik {
 
@@ -20,6 +20,6 @@ struct AccessibleText {
 // For the control at position `index` of window.Controls(). The texts follow
 // the model: a label that the window renames (the QA20-V captions) renames
 // its box too.
-AccessibleText DescribeControl(const platform::Dialog& window, std::size_t index);
+AccessibleText DescribeControl(const dialog::Dialog& window, std::size_t index);
 
 }  // namespace tarnvik

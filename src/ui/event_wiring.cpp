@@ -7,7 +7,7 @@ namespace tarnvik {
 
 namespace {
 
-using platform::Event;
+using dialog::Event;
 using D = CTarnvikDlg;
 
 constexpr EventWiring kWiring[] = {
@@ -55,14 +55,14 @@ constexpr EventWiring kWiring[] = {
 
 // The wiring table turned into a direct (id, event) lookup.
 struct DispatchTable {
-    WiredHandler handlers[platform::kEventRows][platform::kEventCount]{};
-    platform::HandledEvents handled;
+    WiredHandler handlers[dialog::kEventRows][dialog::kEventCount]{};
+    dialog::HandledEvents handled;
 };
 
 constexpr DispatchTable BuildDispatchTable() {
     DispatchTable table;
     for (const EventWiring& w : kWiring) {
-        const int row = platform::EventRowOf(w.id);
+        const int row = dialog::EventRowOf(w.id);
         // Thrown while the table is built at compile time, so a wiring
         // row outside the id range or a second handler for one event
         // stops the build.
@@ -84,12 +84,12 @@ std::span<const EventWiring> MainEventWiring() {
 }
 
 WiredHandler HandlerFor(int id, Event event) {
-    const int row = platform::EventRowOf(id);
+    const int row = dialog::EventRowOf(id);
     if (row < 0) return nullptr;
     return kDispatch.handlers[row][static_cast<int>(event)];
 }
 
-const platform::HandledEvents& MainHandledEvents() {
+const dialog::HandledEvents& MainHandledEvents() {
     return kDispatch.handled;
 }
 

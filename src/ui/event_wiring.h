@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "platform/dialog.h"
+#include "dialog/dialog.h"
 
 namespace tarnvik {
 
@@ -14,7 +14,7 @@ using WiredHandler = void (*)(CTarnvikDlg&);
 
 struct EventWiring {
     int id;  // 0 for the OK and cancel commands
-    platform::Event event;
+    dialog::Event event;
     WiredHandler handler;
 };
 
@@ -24,8 +24,8 @@ std::span<const EventWiring> MainEventWiring();
 
 // The same wiring as a direct lookup, built from the table at compile
 // time: the handler of an event, or null when none is wired.
-WiredHandler HandlerFor(int id, platform::Event event);
-// The events the table wires, for the window layer to raise only those.
-const platform::HandledEvents& MainHandledEvents();
+WiredHandler HandlerFor(int id, dialog::Event event);
+// The events the table wires, for the dialog model to raise only those.
+const dialog::HandledEvents& MainHandledEvents();
 
 }  // namespace tarnvik

@@ -3,7 +3,7 @@
 #include "core/control_ids.h"
 #include "gases/gas_table.h"
 #include "sensors/sensor_catalogue.h"
-#include "ui/dialog_template.h"
+#include "ui/calculator_template.h"
 #include "ui/event_wiring.h"
 
 namespace tarnvik {
@@ -43,7 +43,7 @@ CTarnvikDlg::CTarnvikDlg(const CTarnvikDlg& other)
 }
 
 CTarnvikDlg& CTarnvikDlg::operator=(const CTarnvikDlg& other) {
-    // The window layer keeps this window's wiring and hook; the rest is
+    // The dialog model keeps this window's wiring and hook; the rest is
     // assigned member by member into the storage already here.
     applicationName_ = other.applicationName_;
     state_ = other.state_;
@@ -52,21 +52,21 @@ CTarnvikDlg& CTarnvikDlg::operator=(const CTarnvikDlg& other) {
 }
 
 void CTarnvikDlg::WireEvents() {
-    window_.SetEventHandler([this](int id, platform::Event event) { Dispatch(id, event); },
+    window_.SetEventHandler([this](int id, dialog::Event event) { Dispatch(id, event); },
                             &MainHandledEvents());
 }
 
-void CTarnvikDlg::Dispatch(int id, platform::Event event) {
+void CTarnvikDlg::Dispatch(int id, dialog::Event event) {
     if (const WiredHandler handler = HandlerFor(id, event)) handler(*this);
 }
 
 void CTarnvikDlg::LoadBoundTexts() {
-    platform::Dialog::TransferScope transfer(window_);
+    dialog::Dialog::TransferScope transfer(window_);
     for (const BoundText& b : kBoundTexts) state_.*b.member = window_.GetText(b.id);
 }
 
 void CTarnvikDlg::StoreBoundTexts() {
-    platform::Dialog::TransferScope transfer(window_);
+    dialog::Dialog::TransferScope transfer(window_);
     // A box already showing its text is left alone, so its caret stays.
     for (const BoundText& b : kBoundTexts) {
         const std::string& text = state_.*b.member;
@@ -75,7 +75,7 @@ void CTarnvikDlg::StoreBoundTexts() {
 }
 
 void CTarnvikDlg::CreateOutputFonts() {
-    using platform::FontRole;
+    using dialog::FontRole;
     for (int control : {id::kMaxFlowLabel, id::kMinFlowLabel, id::kMaxVelocityLabel,
                         id::kMaxVelocity, id::kVelocityUnit, id::kCutoffVelocityLabel,
                         id::kCutoffVelocity, id::kCutoffVelocityUnit})
@@ -131,12 +131,12 @@ bool CTarnvikDlg::OnInitDialog() {
 void CTarnvikDlg::OnCancel() {
     state_.gasList.entries.clear();
     state_.gasList.filled = 0;
-    window_.EndDialog(platform::DialogResult::Cancel);
+    window_.EndDialog(dialog::DialogResult::Cancel);
 }
 
 void CTarnvikDlg::OnOK() {
     LoadBoundTexts();
-    window_.EndDialog(platform::DialogResult::Ok);
+    window_.EndDialog(dialog::DialogResult::Ok);
 }
 
 }  // namespace tarnvik

@@ -1,13 +1,13 @@
 // The calculator window's behaviour: its state, every handler and the
-// start-up sequence, written against the window layer. The Qt window, the
+// start-up sequence, written against the dialog model. The Qt window, the
 // command-line tool and the tests all drive this one object.
 #pragma once
 
 #include <string>
 
 #include "core/calculator_state.h"
+#include "dialog/dialog.h"
 #include "physics/process_conditions.h"
-#include "platform/dialog.h"
 
 namespace tarnvik {
 
@@ -30,8 +30,8 @@ class CTarnvikDlg {
     CTarnvikDlg& operator=(const CTarnvikDlg& other);
     void ResetTo(const CTarnvikDlg& started) { *this = started; }
 
-    platform::Dialog& Window() { return window_; }
-    const platform::Dialog& Window() const { return window_; }
+    dialog::Dialog& Window() { return window_; }
+    const dialog::Dialog& Window() const { return window_; }
     const CalculatorState& State() const { return state_; }
     const std::string& ApplicationName() const { return applicationName_; }
 
@@ -84,14 +84,14 @@ class CTarnvikDlg {
     // Every window, a copy included, dispatches its events to itself; an
     // assigned window keeps that wiring.
     void WireEvents();
-    void Dispatch(int id, platform::Event event);
+    void Dispatch(int id, dialog::Event event);
     // Flags, radio checks and the reference boxes' enabled state; then the
     // texts are shown, the unit labels follow and the results are redone.
     void ApplyReferenceMode(bool standard, bool norm);
 
     std::string applicationName_;
     CalculatorState state_;
-    platform::Dialog window_;
+    dialog::Dialog window_;
 };
 
 }  // namespace tarnvik

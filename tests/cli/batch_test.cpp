@@ -114,7 +114,7 @@ TEST(BatchLines, EachLineAsOnAFreshWindowWhateverCameBefore) {
 // A number is the text it is written as, not a value formatted anew:
 // "7.50" stays 7.50, and an exponent stays an exponent.
 TEST(ReadBatchOptions, NumbersAreTheirTextAsWritten) {
-    sizing::OptionValues values;
+    session::OptionValues values;
     std::optional<std::string> pipe;
     bool asTyped = false;
     EXPECT_EQ(
@@ -122,11 +122,11 @@ TEST(ReadBatchOptions, NumbersAreTheirTextAsWritten) {
                          R"("cutoff":30,"inlet-pressure":18446744073709551616,"as-typed":true})",
                          values, pipe, asTyped),
         "");
-    EXPECT_EQ(values[sizing::Opt::ProcessPressure], "7.50");
-    EXPECT_EQ(values[sizing::Opt::ProcessTemperature], "-12");
-    EXPECT_EQ(values[sizing::Opt::Diameter], "1E2");
-    EXPECT_EQ(values[sizing::Opt::Cutoff], "30");
-    EXPECT_EQ(values[sizing::Opt::InletPressure], "18446744073709551616");
+    EXPECT_EQ(values[session::Opt::ProcessPressure], "7.50");
+    EXPECT_EQ(values[session::Opt::ProcessTemperature], "-12");
+    EXPECT_EQ(values[session::Opt::Diameter], "1E2");
+    EXPECT_EQ(values[session::Opt::Cutoff], "30");
+    EXPECT_EQ(values[session::Opt::InletPressure], "18446744073709551616");
     EXPECT_TRUE(asTyped);
 }
 
@@ -135,14 +135,14 @@ TEST(ReadBatchOptions, NumbersAreTheirTextAsWritten) {
 TEST(ReadBatchOptions, NumbersKeepTheirPointInADecimalCommaLocale) {
     testing_support::LocaleGuard guard(testing_support::kDecimalCommaLocale);
     if (!guard.ok()) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
-    sizing::OptionValues values;
+    session::OptionValues values;
     std::optional<std::string> pipe;
     bool asTyped = false;
     EXPECT_EQ(
         ReadBatchOptions(R"({"process-pressure":7.50,"diameter":1.5e-1})", values, pipe, asTyped),
         "");
-    EXPECT_EQ(values[sizing::Opt::ProcessPressure], "7.50");
-    EXPECT_EQ(values[sizing::Opt::Diameter], "1.5e-1");
+    EXPECT_EQ(values[session::Opt::ProcessPressure], "7.50");
+    EXPECT_EQ(values[session::Opt::Diameter], "1.5e-1");
 }
 
 TEST(RunBatch, OneOutputLinePerInputLineAndCountsFailures) {
@@ -277,9 +277,9 @@ TEST(ResultsLine, SameBytesAsTheJsonLibrary) {
                            "sm3/h",
                            "\xed\xa0\x80"};
     for (const char* text : texts) {
-        sizing::Results results;
+        session::Results results;
         results.fill("0.0");
-        results[sizing::result::kMaxFlowUnit] = text;
+        results[session::result::kMaxFlowUnit] = text;
         std::string direct;
         AppendResultsLine(direct, results);
         EXPECT_EQ(direct, DumpLine(ResultsJson(results))) << text;

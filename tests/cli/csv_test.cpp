@@ -37,7 +37,7 @@ TEST(CsvLine, DecimalCommaOnlyInNumbers) {
 
 TEST(CalculationRecord, TheSameColumnsWhetherALineFailsOrNot) {
     const Json failed = CalculationRecord(nullptr, nullptr, true, "bad");
-    sizing::Results results;
+    session::Results results;
     CalculationContext context;
     context.inputs.push_back({"process-pressure", "Process pressure (bar(g))", "7", "7", false});
     const Json good = CalculationRecord(&results, &context, true);
@@ -49,9 +49,9 @@ TEST(CalculationRecord, TheSameColumnsWhetherALineFailsOrNot) {
 // Every input the window's context can name has its column: none is
 // dropped from a row.
 TEST(CalculationRecord, HasAColumnForEveryInputOfTheContext) {
-    sizing::WindowSession session;
-    sizing::OptionValues values;
-    values[sizing::Opt::Sensor] = "QA70";
+    session::Session session;
+    session::OptionValues values;
+    values[session::Opt::Sensor] = "QA70";
     ASSERT_FALSE(session.Apply(values));
     const CalculationContext context = ReadCalculationContext(session.Window(), "NPS 2 Sch 40");
     const Json record = CalculationRecord(nullptr, nullptr, false);

@@ -7,7 +7,7 @@
 #   tests/cli/measure_batch_faults.sh [path/to/tarnvik-calc] [scratch folder]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-calc=$(realpath "${1:-build/release/src/cli/tarnvik-calc}")
+calc=$(realpath "${1:-build/release/apps/cli/tarnvik-calc}")
 work=${2:-$(mktemp -d)}
 mkdir -p "$work"
 export calc

@@ -5,7 +5,7 @@
 #   tests/cli/measure_batch_instructions.sh [path/to/tarnvik-calc]
 set -euo pipefail
 here=$(dirname "$0")
-calc=${1:-build/release/src/cli/tarnvik-calc}
+calc=${1:-build/release/apps/cli/tarnvik-calc}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -4,7 +4,7 @@
 # start-up, the sections' rows and exit cancel out. Usage:
 #   tests/cli/measure_find_instructions.sh [path/to/tarnvik-calc]
 set -euo pipefail
-calc=${1:-build/release/src/cli/tarnvik-calc}
+calc=${1:-build/release/apps/cli/tarnvik-calc}
 
 instructions() {
   local args=()

@@ -4,7 +4,7 @@
 # Prints the median of several runs. Usage:
 #   tests/cli/measure_throughput.sh [path/to/tarnvik-calc] [runs]
 set -euo pipefail
-calc=${1:-build/release/src/cli/tarnvik-calc}
+calc=${1:-build/release/apps/cli/tarnvik-calc}
 runs=${2:-5}
 lines=100000
 work=$(mktemp -d)

@@ -4,12 +4,12 @@
 #include <QAccessibleActionInterface>
 #include <QtTest>
 
-#include "platform/dialog.h"
+#include "dialog/dialog.h"
 #include "tarnvik_app.h"
 #include "ui/accessible_text.h"
 #include "window_fixture.h"
 
-using tarnvik::platform::ControlKind;
+using tarnvik::dialog::ControlKind;
 using namespace tarnvik::qt::testing;
 
 namespace {

@@ -1,6 +1,6 @@
 // The Qt window through real widgets, offscreen: every check types, clicks,
 // chooses or presses keys on the widgets and reads the widgets back, and
-// compares with the window layer's model, which alone holds the behaviour.
+// compares with the dialog model, which alone holds the behaviour.
 #include "tarnvik_window.h"
 
 #include <qdrawutil.h>
@@ -23,17 +23,17 @@
 
 #include "control_widgets.h"
 #include "core/control_ids.h"
+#include "dialog/dialog.h"
 #include "logo.h"
-#include "platform/dialog.h"
 #include "tarnvik_app.h"
 #include "ui/tarnvik_dlg.h"
 #include "window_fixture.h"
 
 using tarnvik::CTarnvikDlg;
-using tarnvik::platform::Control;
-using tarnvik::platform::ControlKind;
-using tarnvik::platform::DialogResult;
-using tarnvik::platform::FontRole;
+using tarnvik::dialog::Control;
+using tarnvik::dialog::ControlKind;
+using tarnvik::dialog::DialogResult;
+using tarnvik::dialog::FontRole;
 using tarnvik::qt::TarnvikWindow;
 namespace id = tarnvik::id;
 using namespace tarnvik::qt::testing;

@@ -19,13 +19,13 @@
 
 #include "pipe_filter.h"
 #include "pipe_sizes_dialog.h"
+#include "session/calculation_context.h"
 #include "sheet_prompts.h"
 #include "sizing/pipe_standards.h"
 #include "sizing/range_table.h"
 #include "sizing/sizing_charts.h"
 #include "sizing/sizing_sheet.h"
 #include "tarnvik_app.h"
-#include "ui/calculation_context.h"
 #include "window_fixture.h"
 
 using tarnvik::qt::PipeSizesDialog;

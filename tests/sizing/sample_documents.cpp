@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/control_ids.h"
+#include "session/calculation_context.h"
 #include "sizing/pipe_standards.h"
 #include "sizing/range_chart.h"
 #include "sizing/sizing_sheet.h"
-#include "ui/calculation_context.h"
 #include "ui/tarnvik_dlg.h"
 
 namespace {
@@ -25,7 +25,7 @@ using namespace tarnvik::sizing;
 // One row per section (or diameter) and range, each from a fresh window,
 // as a range table makes them.
 // The other choices of the calculation, made on every row's window.
-using Choices = std::function<void(platform::Dialog&)>;
+using Choices = std::function<void(dialog::Dialog&)>;
 
 std::vector<RangeRow> RowsOf(const CTarnvikDlg& started, const std::string& sensor,
                              const std::vector<std::string>& diameters, const Choices& choices) {
@@ -40,7 +40,7 @@ std::vector<RangeRow> RowsOf(const CTarnvikDlg& started, const std::string& sens
     for (const std::string& place : places) {
         for (const std::string& range : ranges) {
             CTarnvikDlg w(started);
-            platform::Dialog& d = w.Window();
+            dialog::Dialog& d = w.Window();
             d.UserChoose(id::kSensorType, sensor);
             if (sections.empty())
                 d.UserType(id::kDiameter, place);
@@ -102,12 +102,12 @@ int main(int argc, char** argv) {
     // and a chart of sixteen rows.
     {
         const PipeLookup pipe = FindPipe("NPS 4 Sch 40");
-        const Choices choices = [](platform::Dialog& d) {
+        const Choices choices = [](dialog::Dialog& d) {
             d.UserClick(id::kFlowTypeFad);
             d.UserType(id::kProcessPressure, "7.5");
         };
         CTarnvikDlg w(started);
-        platform::Dialog& d = w.Window();
+        dialog::Dialog& d = w.Window();
         d.UserChoose(id::kSensorType, "QA70");
         d.UserType(id::kDiameter, pipe.pipe->innerText);
         choices(d);

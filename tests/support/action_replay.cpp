@@ -64,7 +64,7 @@ void ActionReplay::Fresh() {
 
 bool ActionReplay::Step(const std::uint8_t*& data, std::size_t& size) {
     if (size == 0) return false;
-    platform::Dialog& w = dlg_->Window();
+    dialog::Dialog& w = dlg_->Window();
     const std::uint8_t op = Take(data, size);
     const std::uint8_t a = Take(data, size);
     const std::uint8_t b = Take(data, size);

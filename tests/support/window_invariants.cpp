@@ -27,7 +27,7 @@ bool IsResultText(const std::string& text, int decimals) {
 }  // namespace
 
 std::string CheckInvariants(const CTarnvikDlg& dlg) {
-    const platform::Dialog& w = dlg.Window();
+    const dialog::Dialog& w = dlg.Window();
     const CalculatorState& s = dlg.State();
 
     if (s.SensorIndex < 0 || s.SensorIndex >= kSensorCount) return "SensorIndex out of range";
