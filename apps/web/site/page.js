@@ -55,7 +55,7 @@
       const info = api.info();
       document.getElementById('window-title').textContent = info.caption;
       document.title = info.caption;
-      const view = new TarnvikWindowView(api, root, showMessage);
+      const view = new TarnvikWindowView(module, api, root, showMessage);
       root.removeAttribute('aria-busy');
       fitWindow(info.width, info.height);
       new ResizeObserver(() => fitWindow(info.width, info.height)).observe(main);
