@@ -17,8 +17,8 @@
 #include <QtTest>
 #include <functional>
 
+#include "frontend/pipe_filter.h"
 #include "frontend/program_version.h"
-#include "pipe_filter.h"
 #include "pipe_sizes_dialog.h"
 #include "session/calculation_context.h"
 #include "sheet_prompts.h"
@@ -103,8 +103,8 @@ class ContextMenuActionsTest : public QObject {
     void pipeIsForgottenOnceTheBoxChanges_data();
     void pipeIsForgottenOnceTheBoxChanges();
     void pipeDialogRefusesWhileTheBoxIsDisabled();
-    void filterTakesTheNamesUsersWrite_data();
-    void filterTakesTheNamesUsersWrite();
+    void filterShowsTheLibrarysPipes_data();
+    void filterShowsTheLibrarysPipes();
     void copyResultsGivesTheInputsAndResultsForASpreadsheet();
     void ctrlCWithASelectionCopiesTheSelection_data();
     void ctrlCWithASelectionCopiesTheSelection();
@@ -244,58 +244,19 @@ void ContextMenuActionsTest::pipeDialogRefusesWhileTheBoxIsDisabled() {
     QVERIFY(!f.dlg.Window().Ended());  // Escape closed the dialog only
 }
 
-void ContextMenuActionsTest::filterTakesTheNamesUsersWrite_data() {
+void ContextMenuActionsTest::filterShowsTheLibrarysPipes_data() {
+    // Which pipes a text means is the library's (tests/pipe_filter_test);
+    // here the dialog shows exactly those.
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("exact");
-    QTest::addColumn<int>("count");  // -1: not checked
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("notShown");
-    QTest::addColumn<QString>("note");  // a part of it; empty: no note
-    const auto row = [](const char* name, const char* text, bool exact, int count,
-                        const char* shown, const char* notShown, const char* note) {
-        QTest::newRow(name) << QString::fromUtf8(text) << exact << count << QString(shown)
-                            << QString(notShown) << QString(note);
-    };
-    const int all = static_cast<int>(sizing::AllPipes().size());
-    row("nothing: every pipe", "", false, all, "NPS 12 Sch 80S", "", "");
-    row("inch and schedule", "2\" sch40", true, 1, "NPS 2 Sch 40", "", "");
-    row("DN and series", "DN50 M", true, 1, "EN 10255-M DN50", "", "");
-    row("words", "dn50 medium", true, 1, "EN 10255-M DN50", "", "");
-    row("stainless schedule", "NPS2 40S", true, 1, "NPS 2 Sch 40S", "", "");
-    row("weight class", "NPS 12 STD", true, 1, "NPS 12 STD", "", "");
-    row("size without wall: the pipes it fits", "2 inch", false, 9, "NPS 2 Sch 40", "NPS 3 Sch 40",
-        "ambiguous");
-    row("part of a schedule", "sch 80s", false, -1, "NPS 2 Sch 80S", "NPS 2 Sch 80", "");
-    row("part of a series", "10255-h", false, 13, "EN 10255-H DN8", "EN 10255-M DN8", "");
-    row("weight class of every size", "std", false, -1, "NPS 12 STD", "NPS 12 Sch 40", "");
-    row("unknown size: the nearest", "DN7", false, -1, "EN 10255-M DN8", "EN 10255-M DN50",
-        "nearest");
-    row("nothing like it", "xyz", false, 0, "", "", "\"xyz\"");
+    for (const char* text : {"", "2\" sch40", "2 inch", "sch 80s", "DN7", "xyz"})
+        QTest::newRow(text) << QString::fromUtf8(text);
 }
 
-void ContextMenuActionsTest::filterTakesTheNamesUsersWrite() {
+void ContextMenuActionsTest::filterShowsTheLibrarysPipes() {
     QFETCH(QString, text);
-    QFETCH(bool, exact);
-    QFETCH(int, count);
-    QFETCH(QString, shown);
-    QFETCH(QString, notShown);
-    QFETCH(QString, note);
-    const tarnvik::qt::PipeFilter filter = tarnvik::qt::FilterPipes(text.toStdString());
     QStringList names;
-    for (const sizing::PipeSize* p : filter.pipes) names << QString::fromStdString(p->name);
-    QCOMPARE(filter.exact, exact);
-    if (count >= 0) QCOMPARE(names.size(), count);
-    if (!shown.isEmpty()) QVERIFY2(names.contains(shown), qPrintable(names.join(", ")));
-    if (!notShown.isEmpty()) QVERIFY2(!names.contains(notShown), qPrintable(names.join(", ")));
-    if (note.isEmpty())
-        QCOMPARE(filter.note, std::string());
-    else
-        QVERIFY2(QString::fromStdString(filter.note).contains(note), filter.note.c_str());
-    // The note explains; the list shows the pipes, the note need not repeat them.
-    for (const QString& name : names)
-        QVERIFY2(!QString::fromStdString(filter.note).contains(name), filter.note.c_str());
-
-    // The dialog shows the same rows.
+    for (const sizing::PipeSize* p : tarnvik::frontend::FilterPipes(text.toStdString()).pipes)
+        names << QString::fromStdString(p->name);
     PipeSizesDialog dialog(nullptr);
     dialog.FilterBox()->setText(text);
     QCOMPARE(VisibleRows(*dialog.List()), names);

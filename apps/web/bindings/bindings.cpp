@@ -38,4 +38,5 @@ EMSCRIPTEN_BINDINGS(tarnvik_sizing) {
     emscripten::function("controlIds", &tarnvik::web::ControlIds);
     emscripten::function("finderUnits", &tarnvik::web::FinderUnits);
     emscripten::function("caretAfterRewrite", &tarnvik::web::CaretAfterRewrite);
+    emscripten::function("logoTopLeft", &tarnvik::web::LogoTopLeft);
 }

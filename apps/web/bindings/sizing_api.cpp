@@ -11,6 +11,7 @@
 #include "sizing/range_table.h"
 #include "sizing/sensor_finder.h"
 #include "ui/control_presentation.h"
+#include "ui/window_logo.h"
 
 namespace tarnvik::web {
 
@@ -185,6 +186,14 @@ val FinderUnits() {
 
 int CaretAfterRewrite(const std::u16string& before, const std::u16string& after, int caret) {
     return frontend::CaretAfterRewrite(before, after, caret);
+}
+
+val LogoTopLeft(int outerWidth, int outerHeight, int logoWidth, int logoHeight) {
+    const PixelPoint at = tarnvik::LogoTopLeft(outerWidth, outerHeight, logoWidth, logoHeight);
+    val out = val::object();
+    out.set("x", at.x);
+    out.set("y", at.y);
+    return out;
 }
 
 }  // namespace tarnvik::web

@@ -47,6 +47,10 @@ emscripten::val FinderUnits();
 // the input element counts them (frontend::CaretAfterRewrite).
 int CaretAfterRewrite(const std::u16string& before, const std::u16string& after, int caret);
 
+// {x, y}: where the window's logo goes in the client area, for the
+// window's outer size (title bar and frame included) and the logo's size.
+emscripten::val LogoTopLeft(int outerWidth, int outerHeight, int logoWidth, int logoHeight);
+
 // request: {sensor, rows, current, required}: rows as RangeTable returns
 // them; current {section, diameter, range}, the choice to highlight;
 // required {low, high}, the flows as the user wrote them (left out when
