@@ -3,7 +3,9 @@
 // drivers look it up by, which are drawn wider than the template, in red
 // or with a border, and what a screen reader says for each. Every driver
 // (the Qt window, the web page, ...) takes these facts from here, so the
-// window looks and reads the same everywhere.
+// window looks and reads the same everywhere. Which controls show the
+// large result fonts is the window's own doing (it sets them at start-up),
+// so drivers read that from each control's font in the dialog model.
 #pragma once
 
 #include <cstddef>
