@@ -18,9 +18,8 @@ cmake --build --preset web -j "$(nproc)"
 site=build/web/site
 
 if [ "${1:-}" = screenshot ]; then
-  (cd apps/web && npm ci --no-audit --no-fund --loglevel=error &&
-    TARNVIK_SCREENSHOT="$PWD/../../docs/web.png" node --test --test-name-pattern='screenshot' tests/page.test.mjs)
-  echo "saved docs/web.png" >&2
+  (cd apps/web && npm ci --no-audit --no-fund --loglevel=error)
+  node apps/web/tools/screenshot.mjs "$PWD/docs/web.png"
   exit 0
 fi
 

@@ -22,7 +22,7 @@ std::string ErrorLine(const std::string& message) {
 
 constexpr std::string_view kAsTypedKey = "\"as-typed\": true";
 
-static_assert(kMaxLineBytes == 1024 * 1024, "the message names the limit in MiB");
+static_assert(kMaxLineBytes == std::size_t{1} << 20, "the message names the limit in MiB");
 
 std::string LimitMessage(LineReader::Outcome outcome) {
     if (outcome == LineReader::Outcome::TooLong)

@@ -13,7 +13,7 @@
 namespace tarnvik::cli {
 
 // A longer line is answered with an error line and skipped unread.
-inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;  // 1 MiB
 
 // Answers batch lines one at a time, each from the same fresh window: one
 // window runs the start-up once, and a working window is reset to it for

@@ -17,14 +17,11 @@
 #include "cli/result_output.h"
 #include "cli/sheet_command.h"
 #include "cli/table_command.h"
+#include "frontend/program_version.h"
 #include "session/named_options.h"
 #include "session/option_names.h"
 #include "session/session.h"
 #include "session/typed_values.h"
-
-#ifndef TARNVIK_VERSION
-#error "TARNVIK_VERSION must name the project version"
-#endif
 
 namespace tarnvik::cli {
 
@@ -66,7 +63,7 @@ Examples:
   tarnvik-calc sheet --sensor QA30 --pipe "2in sch40" --project "Hall B" -o sheet.html
   tarnvik-calc pipes --standard "ASME B36.10M")";
 
-static_assert(kMaxLineBytes == 1024 * 1024 && kMaxJsonNesting == 100,
+static_assert(kMaxLineBytes == std::size_t{1} << 20 && kMaxJsonNesting == 100,
               "the help text names the batch limits");
 
 // The window options of one (sub)command, bound to CLI11.
@@ -193,7 +190,8 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
         "Flow ranges of insertion flow sensors: prints what the Tarnvik Calculator "
         "window shows for the given inputs.",
         kName};
-    app.set_version_flag("--version", std::string(kName) + " " + TARNVIK_VERSION);
+    app.set_version_flag("--version",
+                         std::string(kName) + " " + std::string(frontend::ProgramVersion()));
     app.footer(kFooter);
 
     WindowOptionBinding window;

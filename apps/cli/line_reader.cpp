@@ -7,7 +7,7 @@ namespace tarnvik::cli {
 
 namespace {
 
-constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr std::size_t kBufferBytes = std::size_t{64} << 10;  // 64 KiB
 
 }  // namespace
 

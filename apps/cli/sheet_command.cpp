@@ -2,22 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <cstdio>
 #include <ctime>
 #include <system_error>
 
 #include "cli/command_line.h"
 #include "cli/output_file.h"
 #include "cli/pipe_option.h"
-#include "frontend/current_ranges.h"
-#include "session/calculation_context.h"
 #include "session/message_text.h"
 #include "session/session.h"
-#include "sizing/sizing_sheet.h"
-
-#ifndef TARNVIK_VERSION
-#error "TARNVIK_VERSION must name the project version"
-#endif
 
 namespace tarnvik::cli {
 
@@ -27,10 +19,8 @@ constexpr const char* kName = "tarnvik-calc";
 // 9999-12-31T23:59:59Z: a later date has no four-digit year.
 constexpr long long kLastSecond = 253402300799LL;
 
-std::string DateText(const std::tm& t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-    return text;
+frontend::CalendarDate DateOf(const std::tm& t) {
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday};
 }
 
 int Fail(std::ostream& err, const std::string& message, int status) {
@@ -49,16 +39,17 @@ SheetDate SheetDateOf(const char* sourceDateEpoch) {
         const bool digitsOnly = text.find_first_not_of("0123456789") == std::string_view::npos;
         if (!digitsOnly || ec != std::errc() || end != text.data() + text.size() ||
             seconds > kLastSecond)
-            return {"", "SOURCE_DATE_EPOCH " + session::Quoted(text) +
-                            " is not a whole number of seconds since 1970-01-01 (up to "
-                            "year 9999)"};
+            return {{},
+                    "SOURCE_DATE_EPOCH " + session::Quoted(text) +
+                        " is not a whole number of seconds since 1970-01-01 (up to "
+                        "year 9999)"};
         const std::time_t when = static_cast<std::time_t>(seconds);
-        if (!gmtime_r(&when, &t)) return {"", "SOURCE_DATE_EPOCH is out of range"};
-        return {DateText(t), ""};
+        if (!gmtime_r(&when, &t)) return {{}, "SOURCE_DATE_EPOCH is out of range"};
+        return {DateOf(t), ""};
     }
     const std::time_t now = std::time(nullptr);
-    if (!localtime_r(&now, &t)) return {"", "cannot read the date"};
-    return {DateText(t), ""};
+    if (!localtime_r(&now, &t)) return {{}, "cannot read the date"};
+    return {DateOf(t), ""};
 }
 
 CLI::App& SheetCommand::Add(CLI::App& parent) {
@@ -66,11 +57,14 @@ CLI::App& SheetCommand::Add(CLI::App& parent) {
                                  "the sizing sheet of one calculation: a printable HTML page");
     app_->add_option("-o,--output", output_, "the HTML file to write; - for standard output")
         ->type_name("FILE");
-    app_->add_option("--title", title_, "the sheet's title (default \"Sizing sheet\")")
+    app_->add_option("--title", fields_.title, "the sheet's title (default \"Sizing sheet\")")
         ->type_name("TEXT");
-    app_->add_option("--project", project_, "project name, printed when given")->type_name("TEXT");
-    app_->add_option("--tag", tag_, "measuring point tag, printed when given")->type_name("TEXT");
-    app_->add_option("--customer", customer_, "customer, printed when given")->type_name("TEXT");
+    app_->add_option("--project", fields_.project, "project name, printed when given")
+        ->type_name("TEXT");
+    app_->add_option("--tag", fields_.tag, "measuring point tag, printed when given")
+        ->type_name("TEXT");
+    app_->add_option("--customer", fields_.customer, "customer, printed when given")
+        ->type_name("TEXT");
     app_->footer(
         "Takes the calculator's options (and --pipe), and prints on one A4 page. The date is "
         "today's, or the UTC date of SOURCE_DATE_EPOCH where that is set, for a page that can "
@@ -94,26 +88,18 @@ int SheetCommand::Run(session::OptionValues values, const std::optional<std::str
     if (std::string e = ApplyWithPipe(session, values, pipe, pipeName); !e.empty())
         return Fail(err, e, kExitUsage);
 
-    sizing::SizingSheet sheet;
-    sheet.title = title_;
-    sheet.project = project_;
-    sheet.tag = tag_;
-    sheet.customer = customer_;
-    sheet.date = date.date;
-    sheet.version = TARNVIK_VERSION;
-    sheet.context = ReadCalculationContext(session.Window(), pipeName);
-    std::string chartError;
-    sheet.chart = frontend::CurrentRangeChart(sheet.context, chartError);
-    if (!sheet.chart) return Fail(err, "sheet: the range chart: " + chartError, kExitUsage);
-    const std::string html = sizing::SizingSheetHtml(sheet);
-
+    const frontend::CalculationSheet sheet =
+        frontend::MakeCalculationSheet(session.Window(), pipeName, fields_, date.date);
     if (output_ == "-") {
-        out << html;
-        return kExitOk;
-    }
-    if (std::string e = WriteFileReplacing(output_, html); !e.empty())
+        out << sheet.html;
+    } else if (std::string e = WriteFileReplacing(output_, sheet.html); !e.empty()) {
         return Fail(err, "sheet: cannot write " + session::Quoted(output_) + ": " + e,
                     kExitSomeFailed);
+    }
+    // The page is complete without its chart, and says so where the chart
+    // would be; the user hears why here.
+    if (!sheet.chartError.empty())
+        err << kName << ": sheet: written without the range chart: " << sheet.chartError << '\n';
     return kExitOk;
 }
 

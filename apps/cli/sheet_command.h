@@ -1,12 +1,15 @@
 // tarnvik-calc sheet: the sizing sheet of one calculation, a printable
 // HTML page with the inputs, the results and the range chart of the
-// chosen sensor type, written to a file or to standard output.
+// chosen sensor type, written to a file or to standard output. Where the
+// chart cannot be drawn the page is written without it and stderr says
+// why.
 #pragma once
 
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "frontend/calculation_sheet.h"
 #include "session/named_options.h"
 
 namespace CLI {
@@ -15,13 +18,13 @@ class App;
 
 namespace tarnvik::cli {
 
-// The date printed on a sheet, YYYY-MM-DD. sourceDateEpoch is the
-// SOURCE_DATE_EPOCH of the environment (null or empty: not set): a
-// whole number of seconds since 1970 whose date is taken in UTC, so that
-// a page can be made again byte for byte; without it, today's local date.
-// error is set for a value that is not such a number.
+// The day printed on a sheet. sourceDateEpoch is the SOURCE_DATE_EPOCH of
+// the environment (null or empty: not set): a whole number of seconds
+// since 1970 whose date is taken in UTC, so that a page can be made again
+// byte for byte; without it, today's local date. error is set for a value
+// that is not such a number.
 struct SheetDate {
-    std::string date;
+    frontend::CalendarDate date;
     std::string error;
 };
 SheetDate SheetDateOf(const char* sourceDateEpoch);
@@ -39,10 +42,7 @@ class SheetCommand {
 
   private:
     CLI::App* app_ = nullptr;
-    std::string title_ = "Sizing sheet";
-    std::string project_;
-    std::string tag_;
-    std::string customer_;
+    frontend::SheetFields fields_;
     std::string output_;
 };
 

@@ -11,7 +11,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "core/control_ids.h"
+#include "frontend/caret.h"
+#include "ui/control_presentation.h"
 #include "undo_bound.h"
 
 namespace tarnvik::qt {
@@ -25,24 +26,18 @@ QString FromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The one output box with a border (the profile factor).
-bool HasBorder(const Control& c) {
-    return c.kind == ControlKind::InputBox || c.id == id::kProfileFactor;
+// QString holds UTF-16, as the library's caret counts.
+std::u16string_view Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
-
-// Widths in dialog units of the controls that are wider than the template.
-struct Widened {
-    int id;
-    int width;
-};
-constexpr Widened kWidened[] = {{id::kMaxFlowUnit, 60}, {id::kMinFlowUnit, 60}};
 
 QWidget* MakeEdit(const Control& c, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
-    edit->setFrame(HasBorder(c));
+    const bool border = DrawnWithBorder(c);
+    edit->setFrame(border);
     // Borderless boxes are the result area's: their text stands at the top,
     // level with the captions beside them, as on the template's platform.
-    if (!HasBorder(c)) edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!border) edit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (c.kind == ControlKind::InputBox) UndoBound::Attach(*edit);
     if (c.kind == ControlKind::OutputBox) {
         edit->setReadOnly(true);
@@ -59,8 +54,7 @@ QWidget* MakeLabel(const Control& c, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (c.id == id::kStatusLine) {
-        // OnCtlColor: the status line draws its text in red.
+    if (DrawnInRed(c)) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
         label->setPalette(palette);
@@ -93,7 +87,7 @@ void SetEditText(QLineEdit& edit, const QString& text) {
     const QString before = edit.text();
     const int caret = edit.cursorPosition();
     edit.setText(text);
-    edit.setCursorPosition(CaretAfterRewrite(before, text, caret));
+    edit.setCursorPosition(frontend::CaretAfterRewrite(Utf16(before), Utf16(text), caret));
 }
 
 void MirrorCombo(const Control& c, QComboBox& combo) {
@@ -204,34 +198,9 @@ QWidget* MakeControlWidget(const Control& c, int row, const WindowFonts& fonts, 
     return w;
 }
 
-int CaretAfterRewrite(const QString& before, const QString& after, int caret) {
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype head = 0;  // unchanged in front
-    while (head < shorter && before[head] == after[head]) ++head;
-    qsizetype tail = 0;  // unchanged behind, not overlapping the front
-    while (tail < shorter - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
-    const qsizetype at = std::clamp<qsizetype>(caret, 0, before.size());
-    qsizetype mapped;
-    if (at <= head)
-        mapped = at;
-    else if (at >= before.size() - tail)
-        mapped = at + (after.size() - before.size());
-    else
-        mapped = after.size() - tail;
-    return static_cast<int>(mapped);
-}
-
-int WidgetWidth(const Control& c) {
-    for (const Widened& w : kWidened)
-        if (w.id == c.id) return std::max(c.width, dialog::UnitsToPixelsX(w.width));
-    return c.width;
-}
-
 QRect WidgetGeometry(const Control& c, const QWidget& widget) {
     const int height = c.kind == ControlKind::Combo ? widget.height() : c.height;
-    return {c.x, c.y, WidgetWidth(c), height};
+    return {c.x, c.y, DrawnWidth(c), height};
 }
 
 void MirrorControl(const Control& c, QWidget& w, const WindowFonts& fonts,

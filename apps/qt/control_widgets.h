@@ -53,27 +53,16 @@ QString ControlObjectName(const dialog::Control& control, int row);
 QWidget* MakeControlWidget(const dialog::Control& control, int row, const WindowFonts& fonts,
                            QWidget* parent);
 
-// The width a control's widget takes, in pixels: the model's, except for the
-// two bold unit boxes, whose longest texts ("Nm3/min", "sm3/min": 76 and
-// 73 px in the bold result font) overrun the template's 72 px. They grow to
-// the right into the free space before the group frame.
-int WidgetWidth(const dialog::Control& control);
-
 // The geometry a control's widget takes: the model's position and height
-// and WidgetWidth, except that a combo's model height includes its dropped
-// list while the widget keeps its own.
+// and the library's drawn width, except that a combo's model height
+// includes its dropped list while the widget keeps its own.
 QRect WidgetGeometry(const dialog::Control& control, const QWidget& widget);
-
-// Where a caret at position `caret` in `before` belongs once the text reads
-// `after`: the text in front of the change and behind it keeps its caret
-// where it was relative to that text; a caret inside the changed part
-// goes to the change's end.
-int CaretAfterRewrite(const QString& before, const QString& after, int caret);
 
 // Copies control's state into widget, touching only what differs (so a box
 // whose text did not change keeps its caret; one the model rewrote while
-// the user types in it keeps the caret by CaretAfterRewrite), with the
-// widget's signals blocked. shownFont is the role the widget shows; updated here.
+// the user types in it keeps the caret by the library's caret rule), with
+// the widget's signals blocked. shownFont is the role the widget shows;
+// updated here.
 void MirrorControl(const dialog::Control& control, QWidget& widget, const WindowFonts& fonts,
                    dialog::FontRole& shownFont);
 

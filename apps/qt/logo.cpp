@@ -7,19 +7,13 @@
 
 namespace tarnvik::qt {
 
-namespace {
-// The offsets of the logo from the window's outer right and bottom edges.
-constexpr int kRightOffset = 130;
-constexpr int kBottomOffset = 60;
-}  // namespace
-
 QImage LoadLogoBitmap() {
     return LoadBitmap(QStringLiteral(":/tarnvik/logo.bmp"));
 }
 
 QPoint LogoPosition(QSize outer, QSize logo) {
-    return {outer.width() - logo.width() - kRightOffset,
-            outer.height() - logo.height() - kBottomOffset};
+    const PixelPoint at = LogoTopLeft(outer.width(), outer.height(), logo.width(), logo.height());
+    return {at.x, at.y};
 }
 
 QImage WithTransparentKey(const QImage& bitmap, QRgb key) {

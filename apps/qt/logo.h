@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include "ui/window_logo.h"
+
 class QPainter;
 
 namespace tarnvik::qt {
@@ -13,11 +15,12 @@ namespace tarnvik::qt {
 // Bitmap 146: 139 x 45 px, 24 bits per pixel, background (255, 255, 254).
 QImage LoadLogoBitmap();
 
-// The colour drawn as transparent: the bitmap's pixel at column 10, row 10.
-inline constexpr QPoint kTransparentKeyPixel{10, 10};
+// The colour drawn as transparent: the library's key pixel of the bitmap.
+inline constexpr QPoint kTransparentKeyPixel{kLogoKeyPixel.x, kLogoKeyPixel.y};
 
 // Top left corner of the logo in client coordinates for a window whose
-// outer size (frame and caption bar included) is outer.
+// outer size (frame and caption bar included) is outer, as the library
+// places it.
 QPoint LogoPosition(QSize outer, QSize logo);
 
 // The bitmap with every pixel of exactly the key colour made transparent;

@@ -10,7 +10,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "pipe_filter.h"
+#include "frontend/pipe_filter.h"
 
 namespace tarnvik::qt {
 
@@ -158,7 +158,7 @@ bool PipeSizesDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PipeSizesDialog::ApplyFilter() {
-    const PipeFilter shown = FilterPipes(filter_->text().toStdString());
+    const frontend::PipeFilter shown = frontend::FilterPipes(filter_->text().toStdString());
     const auto pipes = sizing::AllPipes();
     std::vector<bool> visible(pipes.size(), false);
     for (const sizing::PipeSize* pipe : shown.pipes)

@@ -1,10 +1,9 @@
 #include "program_options.h"
 
+#include <string>
 #include <string_view>
 
-#ifndef TARNVIK_VERSION
-#error "TARNVIK_VERSION must name the project version"
-#endif
+#include "frontend/program_version.h"
 
 namespace tarnvik::qt {
 
@@ -39,7 +38,8 @@ std::optional<int> HandleInformationOptions(int argc, char** argv, std::FILE* ou
             return std::fflush(out) == 0 && !std::ferror(out) ? 0 : 1;
         }
         if (arg == "--version") {
-            std::fputs("tarnvik " TARNVIK_VERSION "\n", out);
+            const std::string line = "tarnvik " + std::string(frontend::ProgramVersion()) + "\n";
+            std::fputs(line.c_str(), out);
             return std::fflush(out) == 0 && !std::ferror(out) ? 0 : 1;
         }
     }

@@ -27,12 +27,13 @@ QLineEdit* Field(QDialog& dialog, QFormLayout& form, const QString& label, const
 }
 
 std::string Text(const QLineEdit* edit) {
-    return edit->text().trimmed().toStdString();
+    return edit->text().toStdString();
 }
 
 }  // namespace
 
-std::optional<SheetFields> AskSheetFields(QWidget* parent, const SheetFields& given) {
+std::optional<frontend::SheetFields> AskSheetFields(QWidget* parent,
+                                                    const frontend::SheetFields& given) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("tarnvikSheetFields"));
     dialog.setWindowTitle(QStringLiteral("Save sizing sheet"));
@@ -61,9 +62,7 @@ std::optional<SheetFields> AskSheetFields(QWidget* parent, const SheetFields& gi
     dialog.resize(380, dialog.sizeHint().height());
 
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    SheetFields fields{Text(title), Text(project), Text(tag), Text(customer)};
-    if (fields.title.empty()) fields.title = SheetFields{}.title;
-    return fields;
+    return frontend::NormalisedSheetFields({Text(title), Text(project), Text(tag), Text(customer)});
 }
 
 QString AskSheetFileName(QWidget* parent, const QString& suggested) {

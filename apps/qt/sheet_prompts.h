@@ -5,15 +5,16 @@
 #include <QString>
 #include <optional>
 
-#include "sizing_sheet_file.h"
+#include "frontend/calculation_sheet.h"
 
 class QWidget;
 
 namespace tarnvik::qt {
 
 // The title and the project, tag and customer fields, starting from
-// given; nullopt when the user cancels.
-std::optional<SheetFields> AskSheetFields(QWidget* parent, const SheetFields& given);
+// given, as the sheet prints them; nullopt when the user cancels.
+std::optional<frontend::SheetFields> AskSheetFields(QWidget* parent,
+                                                    const frontend::SheetFields& given);
 
 // A file dialog for saving, suggesting the path; ".html" is added to a
 // name without a suffix. Empty when the user cancels.

@@ -9,14 +9,15 @@
 #include <QWindow>
 
 #include "accessibility.h"
+#include "context_menu_actions.h"
 #include "control_widgets.h"
 #include "frame_watch.h"
+#include "frontend/results_in_words.h"
 #include "logo.h"
 #include "message_box.h"
-#include "ui/accessible_text.h"
+#include "ui/control_presentation.h"
 #include "ui/tarnvik_dlg.h"
 #include "undo_bound.h"
-#include "window_actions.h"
 
 namespace tarnvik::qt {
 
@@ -51,7 +52,7 @@ TarnvikWindow::TarnvikWindow(CTarnvikDlg& dlg, QWidget* parent)
         const ApplicationFontScope scope(fonts_.dialog);
         BuildWidgets();
     }
-    actions_ = new WindowActions(*this, model_);
+    actions_ = new ContextMenuActions(*this, model_);
     frameWatch_ = std::make_unique<FrameWatch>(*this, [this] { RepaintIfFrameChanged(); });
 }
 
@@ -169,6 +170,14 @@ QWidget* TarnvikWindow::ControlWidget(int id) const {
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (controls[i].id == id && id != dialog::kNoId) return widgets_[i];
     return nullptr;
+}
+
+QString TarnvikWindow::ResultsInWords() const {
+    return FromUtf8(frontend::ResultsInWords(ReadCalculationContext(model_, actions_->PipeName())));
+}
+
+QString TarnvikWindow::StatusInWords() const {
+    return FromUtf8(frontend::StatusInWords(model_));
 }
 
 void TarnvikWindow::AfterUserInput() {

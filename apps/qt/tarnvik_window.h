@@ -19,7 +19,7 @@ class CTarnvikDlg;
 namespace tarnvik::qt {
 
 class FrameWatch;
-class WindowActions;
+class ContextMenuActions;
 
 class TarnvikWindow : public QDialog {
   public:
@@ -43,7 +43,12 @@ class TarnvikWindow : public QDialog {
     const std::vector<QWidget*>& RowWidgets() const { return widgets_; }
     const WindowFonts& Fonts() const { return fonts_; }
     // The context menu's commands and their shortcuts.
-    WindowActions& Actions() const { return *actions_; }
+    ContextMenuActions& Actions() const { return *actions_; }
+
+    // The results and the status line as words to announce, for a screen
+    // reader or a live region.
+    QString ResultsInWords() const;
+    QString StatusInWords() const;
 
     // The OK and cancel commands; both go to the model, which decides.
     void accept() override;
@@ -83,7 +88,7 @@ class TarnvikWindow : public QDialog {
     bool iconShown_ = false;
     QSize paintedOuter_;
     std::unique_ptr<FrameWatch> frameWatch_;
-    WindowActions* actions_ = nullptr;  // a child of the window
+    ContextMenuActions* actions_ = nullptr;  // a child of the window
 };
 
 }  // namespace tarnvik::qt

@@ -1,7 +1,9 @@
 #include "frontend/current_ranges.h"
 
 #include <string_view>
+#include <utility>
 
+#include "session/plain_decimal.h"
 #include "sizing/range_table.h"
 #include "sizing/sizing_charts.h"
 
@@ -14,16 +16,13 @@ std::string ValueOf(const CalculationContext& context, std::string_view key) {
     return e ? e->value : std::string();
 }
 
-}  // namespace
-
-std::optional<sizing::RangeChart> CurrentRangeChart(const CalculationContext& context,
-                                                    std::string& error) {
-    // The table sets the section, range and diameter of each row itself.
-    // Derived entries were set by the window from the others (a listed
-    // gas's constant, the texts of standard conditions): typing them
-    // would be refused. A pipe's diameter is derived but typed: it is the
-    // diameter of the table's rows for a type without sections, and the
-    // rows are named by the pipe.
+// The table's request: the window's inputs as options, less those the
+// table sets for each row itself (section, range, diameter) and those the
+// window derived from the others (a listed gas's constant, the texts of
+// standard conditions), which typing would have refused. A pipe's
+// diameter is derived but typed: for a type without sections it is the
+// diameter of the rows, and the rows are named by the pipe.
+sizing::TableRequest RequestOf(const CalculationContext& context) {
     sizing::TableRequest request;
     request.optionPrefix = "";  // messages name the inputs as the context does
     for (const ContextEntry& e : context.inputs) {
@@ -36,15 +35,47 @@ std::optional<sizing::RangeChart> CurrentRangeChart(const CalculationContext& co
         request.diameters.push_back(ValueOf(context, "diameter"));
         request.pipes.push_back(ValueOf(context, "pipe"));
     }
+    return request;
+}
 
-    const sizing::TableResult table = sizing::RangeTable(request);
+// The required range where the chart can mark it: in the unit the rows
+// are in, with both ends numbers.
+std::optional<sizing::RequiredRange> Marked(const CalculationContext& context,
+                                            const std::optional<RequiredFlow>& required) {
+    if (!required || required->unit != ValueOf(context, "unit")) return std::nullopt;
+    const auto low = session::ReadPlainDecimal(required->low);
+    const auto high = session::ReadPlainDecimal(required->high);
+    if (!low || !high) return std::nullopt;
+    return sizing::RequiredRange{*low, *high, required->low, required->high};
+}
+
+}  // namespace
+
+CurrentRanges CurrentRangesOf(const CalculationContext& context,
+                              const std::optional<RequiredFlow>& required) {
+    CurrentRanges out;
+    out.sensor = ValueOf(context, "sensor");
+    sizing::TableResult table = sizing::RangeTable(RequestOf(context));
     if (!table.error.empty()) {
-        error = table.error;
-        return std::nullopt;
+        out.error = std::move(table.error);
+        return out;
     }
-    return sizing::RangeTableChart(
-        table.rows,
-        {ValueOf(context, "section"), ValueOf(context, "diameter"), ValueOf(context, "range")});
+    out.rows = std::move(table.rows);
+    const sizing::RangeSelection selection{ValueOf(context, "section"),
+                                           ValueOf(context, "diameter"), ValueOf(context, "range")};
+    const std::string sensor = out.rows.empty() ? std::string() : out.rows.front().sensor;
+    out.chart = sizing::RangeChartOf(sensor, sizing::RangeRowsOf(out.rows), selection,
+                                     Marked(context, required));
+    // One bar per row, in the rows' order.
+    for (const sizing::RangeBar& bar : out.chart->bars) out.current.push_back(bar.highlighted);
+    return out;
+}
+
+RangesHeadings RangesHeadingsOf(const CurrentRanges& ranges) {
+    return {"Ranges of " + ranges.sensor,
+            ranges.error.empty() ? "Every measuring section and range, at the window's settings."
+                                 : ranges.error,
+            "Measuring sections and ranges of " + ranges.sensor};
 }
 
 }  // namespace tarnvik::frontend

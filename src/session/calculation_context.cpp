@@ -6,7 +6,7 @@
 #include "core/units.h"
 #include "dialog/dialog.h"
 #include "sensors/sensor_positions.h"
-#include "ui/accessible_text.h"
+#include "ui/control_presentation.h"
 #include "ui/tarnvik_dlg.h"
 
 namespace tarnvik {

@@ -119,7 +119,12 @@ std::string SizingSheetHtml(const SizingSheet& sheet) {
     out += "</div>\n";
 
     // The chart carries its own title.
-    if (sheet.chart) out += "<figure>\n" + InlineSvg(*sheet.chart) + "</figure>\n";
+    if (sheet.chart)
+        out += "<figure>\n" + InlineSvg(*sheet.chart) + "</figure>\n";
+    else if (!sheet.chartError.empty())
+        out +=
+            "<p class=\"note\">The range chart could not be drawn: " + Escaped(sheet.chartError) +
+            "</p>\n";
 
     out += "<footer>Calculated with " + Escaped(program) +
            (sheet.date.empty() ? "" : " on " + Escaped(sheet.date)) +

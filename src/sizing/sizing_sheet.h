@@ -26,6 +26,9 @@ struct SizingSheet {
     // The chosen sensor type's ranges, the current one highlighted; none
     // leaves the chart out.
     std::optional<RangeChart> chart;
+    // Without a chart: why it could not be drawn, said in its place, so a
+    // reader of the page knows it is missing rather than never meant.
+    std::string chartError{};
 };
 
 std::string SizingSheetHtml(const SizingSheet& sheet);

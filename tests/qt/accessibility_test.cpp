@@ -6,7 +6,7 @@
 
 #include "dialog/dialog.h"
 #include "tarnvik_app.h"
-#include "ui/accessible_text.h"
+#include "ui/control_presentation.h"
 #include "window_fixture.h"
 
 using tarnvik::dialog::ControlKind;

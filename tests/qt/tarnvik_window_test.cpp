@@ -26,6 +26,7 @@
 #include "dialog/dialog.h"
 #include "logo.h"
 #include "tarnvik_app.h"
+#include "ui/control_presentation.h"
 #include "ui/tarnvik_dlg.h"
 #include "window_fixture.h"
 
@@ -51,7 +52,7 @@ void VerifyMirrors(Fixture& f) {
         const QByteArray what = w->objectName().toUtf8();
         QVERIFY2(w->isEnabledTo(&f.window) == c.enabled, what);
         QVERIFY2(w->x() == c.x && w->y() == c.y, what);
-        QVERIFY2(w->width() == tarnvik::qt::WidgetWidth(c), what);
+        QVERIFY2(w->width() == tarnvik::DrawnWidth(c), what);
         QVERIFY2(w->width() == c.width || c.kind == ControlKind::OutputBox, what);
         if (c.kind != ControlKind::Combo) QVERIFY2(w->height() == c.height, what);
         switch (c.kind) {
@@ -149,8 +150,6 @@ class TarnvikWindowTest : public QObject {
     void startUpState();
     void typingUpdatesResultsAndKeepsTheCaret();
     void commaInTheMiddleKeepsTheCaret();
-    void caretAfterRewrite_data();
-    void caretAfterRewrite();
     void radioClickChangesUnitsAndLabels();
     void flowTypeRadiosCanAllBeUnchecked();
     void sensorChangeChangesListsCaptionsAndLabel();
@@ -165,6 +164,7 @@ class TarnvikWindowTest : public QObject {
     void applicationFontIsLeftAsItWas();
     void resultFontsAreTheLargestWithATwentyPixelCell();
     void statusLineIsRed();
+    void resultsInWordsFollowTheWindow();
     void logoIsDrawnWithItsBackgroundTransparent();
     void etchedFrameIsQtsShadeRect();
     void noCaptionIsClipped();
@@ -266,39 +266,6 @@ void TarnvikWindowTest::commaInTheMiddleKeepsTheCaret() {
     // A box the user is not in gets its caret at the end, as before.
     ChooseSensor(f, kQA10);
     QCOMPARE(diameter->cursorPosition(), diameter->text().size());
-}
-
-void TarnvikWindowTest::caretAfterRewrite_data() {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<int>("caret");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("behind a replaced comma") << "1,2.7"
-                                             << "1.2.7" << 2 << 2;
-    QTest::newRow("in front of the change") << "12,5"
-                                            << "12.5" << 1 << 1;
-    QTest::newRow("at the end") << "12,"
-                                << "12." << 3 << 3;
-    QTest::newRow("behind text that grew") << "abc"
-                                           << "abxc" << 3 << 4;
-    QTest::newRow("behind text that shrank") << "a12b"
-                                             << "ab" << 4 << 2;
-    QTest::newRow("inside a replaced run") << "a123b"
-                                           << "axb" << 2 << 2;
-    QTest::newRow("text emptied") << "abc"
-                                  << "" << 2 << 0;
-    QTest::newRow("repeated letters") << "aaa"
-                                      << "aaaa" << 1 << 1;
-    QTest::newRow("caret past the end") << "ab"
-                                        << "xb" << 9 << 2;
-}
-
-void TarnvikWindowTest::caretAfterRewrite() {
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    QFETCH(int, caret);
-    QFETCH(int, expected);
-    QCOMPARE(tarnvik::qt::CaretAfterRewrite(before, after, caret), expected);
 }
 
 void TarnvikWindowTest::radioClickChangesUnitsAndLabels() {
@@ -538,6 +505,20 @@ void TarnvikWindowTest::statusLineIsRed() {
     QCOMPARE(status->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(f.Widget<QLabel>(id::kMaxFlowLabel)->palette().color(QPalette::WindowText),
              f.window.palette().color(QPalette::WindowText));
+}
+
+void TarnvikWindowTest::resultsInWordsFollowTheWindow() {
+    // What a screen reader would announce: the library's words for the
+    // results the widgets show, the unit included.
+    Fixture f;
+    ChooseSensor(f, kQA30);
+    ClickRadio(f, id::kUnitKgh);
+    const QString words = f.window.ResultsInWords();
+    QVERIFY2(words.contains(QStringLiteral("Max. flow ") +
+                            f.Widget<QLineEdit>(id::kMaxFlow)->text() + QStringLiteral(" kg/h")),
+             qPrintable(words));
+    QVERIFY2(words.endsWith(QStringLiteral("Cut-off velocity not available.")), qPrintable(words));
+    QCOMPARE(f.window.StatusInWords(), QString());
 }
 
 void TarnvikWindowTest::logoIsDrawnWithItsBackgroundTransparent() {

@@ -3,8 +3,9 @@
 // a page with one inline script loaded from the same server in the same
 // run; then the cost of one user event in the page (typing into a box:
 // the recalculation in WebAssembly, then the mirror into the page).
-// Given another built site folder, its loads alternate with the page's, so
-// that both see the same machine load, and the ratio between them is shown.
+// Given another built site folder, its loads and events alternate with the
+// page's, so that both see the same machine load, and the ratios between
+// them are shown.
 //
 //   node bench/first_result.mjs [loads=15] [other site folder]
 import { resolve } from 'node:path';
@@ -39,31 +40,46 @@ try {
     await context.close();
   }
 
-  const opened = await openPage(browser, server.url);
   // The page's clock is coarse (0.1 ms): each figure is a block of calls.
-  const event = await opened.page.evaluate(() => {
-    const { api, view } = window.tarnvik;
-    api.choose(1045, 6); // QA70: the longest recalculation
-    view.mirror();
-    const times = { type: [], mirror: [] };
-    const calls = 100;
-    for (let block = 0; block < 9; block++) {
-      let typing = 0;
-      let mirroring = 0;
-      for (let i = 0; i < calls; i++) {
-        const t0 = performance.now();
-        api.type(1009, String((block * calls + i) % 40));
-        const t1 = performance.now();
-        view.mirror();
-        typing += t1 - t0;
-        mirroring += performance.now() - t1;
+  // Controls are found by the names a screen reader reads, which every
+  // build of the page gives them.
+  const eventCost = async (url) => {
+    const opened = await openPage(browser, url);
+    const times = await opened.page.evaluate(() => {
+      const { api, view } = window.tarnvik;
+      const named = (name) => api.controls().find((c) => c.name === name).id;
+      const sensorType = named('Sensor type');
+      api.choose(sensorType, api.control(sensorType).items.indexOf('QA70')); // the longest recalculation
+      view.mirror();
+      const processPressure = named('Process pressure (bar(g))');
+      const times = { type: [], mirror: [] };
+      const calls = 100;
+      for (let block = 0; block < 9; block++) {
+        let typing = 0;
+        let mirroring = 0;
+        for (let i = 0; i < calls; i++) {
+          const t0 = performance.now();
+          api.type(processPressure, String((block * calls + i) % 40));
+          const t1 = performance.now();
+          view.mirror();
+          typing += t1 - t0;
+          mirroring += performance.now() - t1;
+        }
+        times.type.push(typing / calls);
+        times.mirror.push(mirroring / calls);
       }
-      times.type.push(typing / calls);
-      times.mirror.push(mirroring / calls);
-    }
+      return times;
+    });
+    await opened.context.close();
     return times;
-  });
-  await opened.context.close();
+  };
+  const events = [];
+  const otherEvents = [];
+  for (let round = 0; round < 3; round++) {
+    events.push(await eventCost(server.url));
+    if (other) otherEvents.push(await eventCost(other.url));
+  }
+  const eventMedian = (runs, what) => median(runs.flatMap((run) => run[what]));
 
   console.log(`${loads} loads, median after navigation:`);
   const ratio = (value) => `${(value / median(floor)).toFixed(2)}x floor`;
@@ -75,10 +91,16 @@ try {
       `  ${otherDir}: first result ${median(otherFirst).toFixed(1)} ms (${ratio(median(otherFirst))}); this page / that: ${(median(first) / median(otherFirst)).toFixed(2)}`,
     );
   }
-  console.log('one typed character in the page, median of 9 blocks of 100:');
+  const us = (ms) => `${(ms * 1e3).toFixed(0)} us`;
+  console.log('one typed character in the page, median of 3 x 9 blocks of 100:');
   console.log(
-    `  recalculation in WebAssembly ${(median(event.type) * 1000).toFixed(0)} us   mirror into the page ${(median(event.mirror) * 1000).toFixed(0)} us`,
+    `  recalculation in WebAssembly ${us(eventMedian(events, 'type'))}   mirror into the page ${us(eventMedian(events, 'mirror'))}`,
   );
+  if (other) {
+    console.log(
+      `  ${otherDir}: recalculation ${us(eventMedian(otherEvents, 'type'))}   mirror ${us(eventMedian(otherEvents, 'mirror'))}; mirror this page / that: ${(eventMedian(events, 'mirror') / eventMedian(otherEvents, 'mirror')).toFixed(2)}`,
+    );
+  }
 } finally {
   await browser.close();
   await server.close();

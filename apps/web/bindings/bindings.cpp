@@ -1,26 +1,32 @@
 // The JavaScript names of the library's web API (see README, "In a browser").
 #include <emscripten/bind.h>
 
+#include "calculator_binding.h"
 #include "sizing_api.h"
-#include "window_api.h"
 
 EMSCRIPTEN_BINDINGS(tarnvik_window) {
-    using tarnvik::web::WindowApi;
-    emscripten::class_<WindowApi>("Window")
+    using tarnvik::web::CalculatorBinding;
+    emscripten::class_<CalculatorBinding>("Window")
         .constructor<>()
-        .function("info", &WindowApi::Info)
-        .function("controls", &WindowApi::Controls)
-        .function("control", &WindowApi::Control)
-        .function("revision", &WindowApi::Revision)
-        .function("context", &WindowApi::Context)
-        .function("choose", &WindowApi::Choose)
-        .function("type", &WindowApi::Type)
-        .function("click", &WindowApi::Click)
-        .function("onMessageBox", &WindowApi::OnMessageBox)
-        .function("typePipe", &WindowApi::TypePipe)
-        .function("pipe", &WindowApi::Pipe)
-        .function("resultsText", &WindowApi::ResultsText)
-        .function("sizingSheet", &WindowApi::SizingSheet);
+        .function("info", &CalculatorBinding::Info)
+        .function("controls", &CalculatorBinding::Controls)
+        .function("presentation", &CalculatorBinding::Presentation)
+        .function("control", &CalculatorBinding::Control)
+        .function("revision", &CalculatorBinding::Revision)
+        .function("context", &CalculatorBinding::Context)
+        .function("choose", &CalculatorBinding::Choose)
+        .function("type", &CalculatorBinding::Type)
+        .function("click", &CalculatorBinding::Click)
+        .function("onMessageBox", &CalculatorBinding::OnMessageBox)
+        .function("typePipe", &CalculatorBinding::TypePipe)
+        .function("pipe", &CalculatorBinding::Pipe)
+        .function("resultsText", &CalculatorBinding::ResultsText)
+        .function("resultsInWords", &CalculatorBinding::ResultsInWords)
+        .function("statusInWords", &CalculatorBinding::StatusInWords)
+        .function("sizingSheet", &CalculatorBinding::SizingSheet)
+        .function("currentRanges", &CalculatorBinding::CurrentRanges)
+        .function("whichSensorFits", &CalculatorBinding::WhichSensorFits)
+        .function("finderConditions", &CalculatorBinding::FinderConditions);
 }
 
 EMSCRIPTEN_BINDINGS(tarnvik_sizing) {
@@ -29,4 +35,8 @@ EMSCRIPTEN_BINDINGS(tarnvik_sizing) {
     emscripten::function("rangeChart", &tarnvik::web::RangeChart);
     emscripten::function("pipes", &tarnvik::web::Pipes);
     emscripten::function("findPipe", &tarnvik::web::FindPipe);
+    emscripten::function("controlIds", &tarnvik::web::ControlIds);
+    emscripten::function("finderUnits", &tarnvik::web::FinderUnits);
+    emscripten::function("caretAfterRewrite", &tarnvik::web::CaretAfterRewrite);
+    emscripten::function("logoTopLeft", &tarnvik::web::LogoTopLeft);
 }

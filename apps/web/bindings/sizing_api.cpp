@@ -3,10 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "frontend/caret.h"
+#include "frontend/finder_form.h"
+#include "js_values.h"
 #include "session/plain_decimal.h"
 #include "sizing/range_chart.h"
 #include "sizing/range_table.h"
 #include "sizing/sensor_finder.h"
+#include "ui/control_presentation.h"
+#include "ui/window_logo.h"
 
 namespace tarnvik::web {
 
@@ -16,12 +21,6 @@ namespace {
 
 // Messages name options as a request names them: "unit", not "--unit".
 constexpr const char* kOptionPrefix = "";
-
-// Any JS value as its text, so that numbers may stand for texts.
-std::string Text(const val& v) {
-    if (v.isUndefined() || v.isNull()) return std::string();
-    return val::global("String")(v).as<std::string>();
-}
 
 std::vector<std::string> Texts(const val& array) {
     std::vector<std::string> texts;
@@ -41,12 +40,6 @@ std::vector<session::OptionText> Options(const val& options) {
         list.push_back({name, Text(options[name])});
     }
     return list;
-}
-
-val Strings(const std::vector<std::string>& texts) {
-    val array = val::array();
-    for (std::size_t i = 0; i < texts.size(); ++i) array.set(i, texts[i]);
-    return array;
 }
 
 val RowObject(const sizing::SizingRow& row) {
@@ -179,6 +172,28 @@ val PipeLookupObject(const sizing::PipeLookup& found) {
     result.set("error", found ? std::string() : found.error.message);
     result.set("candidates", Strings(found ? std::vector<std::string>{} : found.error.candidates));
     return result;
+}
+
+val ControlIds() {
+    val ids = val::object();
+    for (const ControlFacts& f : AllControlFacts()) ids.set(std::string(f.key), f.id);
+    return ids;
+}
+
+val FinderUnits() {
+    return Strings(frontend::FinderUnits());
+}
+
+int CaretAfterRewrite(const std::u16string& before, const std::u16string& after, int caret) {
+    return frontend::CaretAfterRewrite(before, after, caret);
+}
+
+val LogoTopLeft(int outerWidth, int outerHeight, int logoWidth, int logoHeight) {
+    const PixelPoint at = tarnvik::LogoTopLeft(outerWidth, outerHeight, logoWidth, logoHeight);
+    val out = val::object();
+    out.set("x", at.x);
+    out.set("y", at.y);
+    return out;
 }
 
 }  // namespace tarnvik::web

@@ -1,6 +1,7 @@
-// The library's sizing functions for JavaScript: requests and results as
-// plain objects, the same finder and range table as `tarnvik-calc find`
-// and `tarnvik-calc table`.
+// The library's functions for JavaScript that need no calculator of their
+// own: the sizing functions (requests and results as plain objects, the
+// same finder and range table as `tarnvik-calc find` and `tarnvik-calc
+// table`), the pipe table, the controls' names and the caret rule.
 #pragma once
 
 #include <emscripten/val.h>
@@ -33,6 +34,22 @@ emscripten::val Pipes();
 emscripten::val FindPipe(const std::string& name);
 // The same object for a lookup made already.
 emscripten::val PipeLookupObject(const sizing::PipeLookup& found);
+
+// The controls' identifiers by name, as the library names them: {diameter:
+// id, maxFlow: id, sensorType: id, statusLine: id, ...}. Pages and tests
+// look controls up here rather than writing their numbers.
+emscripten::val ControlIds();
+
+// The units "Which sensor fits?" can be asked in, in the window's order.
+emscripten::val FinderUnits();
+
+// The caret once the window rewrote a box's text, in UTF-16 code units as
+// the input element counts them (frontend::CaretAfterRewrite).
+int CaretAfterRewrite(const std::u16string& before, const std::u16string& after, int caret);
+
+// {x, y}: where the window's logo goes in the client area, for the
+// window's outer size (title bar and frame included) and the logo's size.
+emscripten::val LogoTopLeft(int outerWidth, int outerHeight, int logoWidth, int logoHeight);
 
 // request: {sensor, rows, current, required}: rows as RangeTable returns
 // them; current {section, diameter, range}, the choice to highlight;

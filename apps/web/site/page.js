@@ -25,18 +25,25 @@
   dialog.addEventListener('close', showNextMessage);
 
   // --- narrow screens: the window scales down to the width it has ----------
-  function fitWindow(width, height) {
+  function fitWindow(module, width, height) {
     const style = getComputedStyle(main);
     const available = main.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
     const scale = Math.min(1, available / width);
     root.style.transform = scale < 1 ? `scale(${scale})` : '';
     scaler.style.width = `${width * scale}px`;
     scaler.style.height = `${height * scale}px`;
-    // The window's outer size: the client area with the title bar and frame
-    // around it, which do not scale.
+    // The logo is placed from the window's outer size: the client area with
+    // the title bar and frame around it, which do not scale.
     const frame = scaler.parentElement;
-    root.style.setProperty('--outer-width', `${width + frame.offsetWidth - scaler.offsetWidth}px`);
-    root.style.setProperty('--outer-height', `${height + frame.offsetHeight - scaler.offsetHeight}px`);
+    const logo = root.querySelector('.logo');
+    const at = module.logoTopLeft(
+      width + frame.offsetWidth - scaler.offsetWidth,
+      height + frame.offsetHeight - scaler.offsetHeight,
+      logo.width,
+      logo.height,
+    );
+    logo.style.left = `${at.x}px`;
+    logo.style.top = `${at.y}px`;
   }
 
   function fail(error) {
@@ -55,10 +62,10 @@
       const info = api.info();
       document.getElementById('window-title').textContent = info.caption;
       document.title = info.caption;
-      const view = new TarnvikWindowView(api, root, showMessage);
+      const view = new TarnvikWindowView(module, api, root, showMessage);
       root.removeAttribute('aria-busy');
-      fitWindow(info.width, info.height);
-      new ResizeObserver(() => fitWindow(info.width, info.height)).observe(main);
+      fitWindow(module, info.width, info.height);
+      new ResizeObserver(() => fitWindow(module, info.width, info.height)).observe(main);
       const shown = performance.mark('tarnvik:first-result');
       // For the browser tests and the console.
       window.tarnvik = { module, api, view, firstResultMs: shown.startTime };

@@ -1,19 +1,15 @@
 // The calculation part of the sizing panel: a pipe by name typed into the
 // window, the sizing sheet saved as a file and the results copied as text.
-// The library looks the pipe up, writes the sheet and the text; this only
-// hands them to the browser.
+// The library looks the pipe up, writes the sheet, its name and the text;
+// this only hands them to the browser, with the browser's clock reading.
 'use strict';
 
 (function (global) {
-  // Today's date in the browser's time zone as YYYY-MM-DD, the sheet's
-  // date: the same text in every locale.
+  // Today as the browser's clock reads it, in its time zone; the library
+  // writes the date text.
   function today(now = new Date()) {
-    const two = (n) => String(n).padStart(2, '0');
-    return `${String(now.getFullYear()).padStart(4, '0')}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
+    return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
   }
-
-  // "QA20-V sizing sheet 2026-12-11.html"; a name holds no slash.
-  const sheetFileName = (sensor, date) => `${sensor ? `${sensor.replaceAll('/', '-')} ` : ''}sizing sheet ${date}.html`;
 
   function download(text, fileName, type) {
     const url = URL.createObjectURL(new Blob([text], { type }));
@@ -56,7 +52,6 @@
 
   function SheetPanel(module, view, section) {
     const api = view.api;
-    const sensorOf = () => (api.context().inputs.find((i) => i.key === 'sensor') || {}).value || '';
 
     // --- a pipe by name into the window's diameter box ---------------------
     const pipeForm = section.querySelector('#pipe-form');
@@ -87,14 +82,13 @@
       sheetStatus.textContent = text;
     };
     function saveSheet() {
-      const date = today();
       const made = api.sizingSheet({
-        project: sheetForm.elements.project.value.trim(),
-        tag: sheetForm.elements.tag.value.trim(),
-        customer: sheetForm.elements.customer.value.trim(),
-        date,
+        project: sheetForm.elements.project.value,
+        tag: sheetForm.elements.tag.value,
+        customer: sheetForm.elements.customer.value,
+        date: today(),
       });
-      const fileName = sheetFileName(sensorOf(), date);
+      const { fileName } = made;
       download(made.html, fileName, 'text/html;charset=utf-8');
       say(
         made.chartError
@@ -120,5 +114,4 @@
   }
 
   global.TarnvikSheetPanel = SheetPanel;
-  global.TarnvikToday = today;
 })(window);

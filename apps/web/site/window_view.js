@@ -1,44 +1,23 @@
 // The calculator window as page elements. Like the desktop view it has no
 // behaviour of its own: it makes one element per template row at the
-// template's pixel geometry, forwards only the user's input (typing, choosing
-// a list entry, clicking a radio) to the window in WebAssembly, and after each
-// user event copies the window's model back, touching only what changed.
+// template's pixel geometry and width as the library draws it, forwards only
+// the user's input (typing, choosing a list entry, clicking a radio) to the
+// window in WebAssembly, and after each user event copies the window's model
+// back, touching only what changed. How a control looks beyond its geometry
+// (a border, red text, the status line's role) is the library's word too.
 'use strict';
 
 (function (global) {
-  // Where a text the user is typing is rewritten by the window (the pipe
-  // diameter box turns commas into points), the caret keeps its place in the
-  // typed text: before the rewritten part it stays, after it it moves by the
-  // change in length.
-  function caretAfterRewrite(before, after, caret) {
-    let prefix = 0;
-    while (prefix < before.length && prefix < after.length && before[prefix] === after[prefix]) {
-      prefix++;
-    }
-    let suffix = 0;
-    while (
-      suffix < before.length - prefix &&
-      suffix < after.length - prefix &&
-      before[before.length - 1 - suffix] === after[after.length - 1 - suffix]
-    ) {
-      suffix++;
-    }
-    if (caret <= prefix) return caret;
-    if (caret >= before.length - suffix) return caret + (after.length - before.length);
-    return after.length - suffix;
-  }
-
-  // The two bold unit boxes are wider than the template: their longest
-  // texts ("Nm3/min") overrun it in the bold result font, as on the desktop.
-  const WIDENED = { 1002: 90, 1029: 90 };
   // A closed list's height; the template's includes the dropped list.
   const CLOSED_COMBO_HEIGHT = 21;
 
   class WindowView {
-    // api: a Window of the WebAssembly module; root: the element to fill;
-    // showMessage(text, caption): shows the window's message box.
-    constructor(api, root, showMessage) {
+    // module: the WebAssembly module; api: a Window of it; root: the element
+    // to fill; showMessage(text, caption): shows the window's message box.
+    constructor(module, api, root, showMessage) {
       this.api = api;
+      // Where the caret goes once the window rewrote the text being typed.
+      this.caretAfterRewrite = module.caretAfterRewrite;
       this.root = root;
       this.elements = []; // by template row, from 0
       this.shown = []; // what each element shows of its control
@@ -49,6 +28,7 @@
       root.style.height = `${info.height}px`;
       root.setAttribute('aria-label', info.caption);
       api.onMessageBox((text, caption) => showMessage(text, caption));
+      this.presentation = api.presentation(); // by template row, from 0
       this.build(api.controls());
       this.mirror();
     }
@@ -56,10 +36,13 @@
     build(controls) {
       let group = null; // the radio group being filled, if any
       for (const c of controls) {
-        const element = this.make(c);
+        const drawn = this.presentation[c.row - 1];
+        const element = this.make(c, drawn);
         element.dataset.row = String(c.row);
         if (c.id !== null) element.dataset.id = String(c.id);
         element.classList.add('control', `kind-${c.kind}`);
+        if (drawn.bordered) element.classList.add('bordered');
+        if (drawn.red) element.classList.add('red-text');
         this.place(element, c);
         if (c.kind === 'radio' && c.group) {
           if (!group || group.label !== c.group) {
@@ -81,7 +64,7 @@
       }
     }
 
-    make(c) {
+    make(c, drawn) {
       switch (c.kind) {
         case 'input':
         case 'output': {
@@ -125,11 +108,8 @@
         }
         default: {
           const label = document.createElement('div');
-          if (c.id === 1027) {
-            // The status line: drawn in red, and read out when it changes.
-            label.classList.add('status-line');
-            label.setAttribute('role', 'status');
-          }
+          // The status line is read out when it changes.
+          if (drawn.role === 'statusLine') label.setAttribute('role', 'status');
           return label;
         }
       }
@@ -139,7 +119,7 @@
       const height = c.kind === 'combo' ? CLOSED_COMBO_HEIGHT : c.height;
       element.style.left = `${c.x}px`;
       element.style.top = `${c.y}px`;
-      element.style.width = `${Math.max(c.width, WIDENED[c.id] || 0)}px`;
+      element.style.width = `${this.presentation[c.row - 1].drawnWidth}px`;
       element.style.height = `${height}px`;
     }
 
@@ -178,7 +158,7 @@
       switch (c.kind) {
         case 'input':
         case 'output':
-          mirrorBox(element, c);
+          mirrorBox(element, c, this.caretAfterRewrite);
           break;
         case 'combo':
           mirrorList(element, c, shown);
@@ -222,7 +202,9 @@
     }
   }
 
-  function mirrorBox(box, c) {
+  // A box the user is typing in keeps the caret where the library's rule
+  // puts it; elsewhere it goes to the end, as after any program write.
+  function mirrorBox(box, c, caretAfterRewrite) {
     if (box.disabled === c.enabled) box.disabled = !c.enabled;
     if (box.value === c.text) return;
     const typing = document.activeElement === box && box.selectionStart !== null;
@@ -244,5 +226,4 @@
   }
 
   global.TarnvikWindowView = WindowView;
-  global.TarnvikCaretAfterRewrite = caretAfterRewrite;
 })(typeof window !== 'undefined' ? window : globalThis);

@@ -1,5 +1,6 @@
 // The page's JavaScript API under node: what it reports of the window, how
-// it takes the user's actions, and the page's caret rule for rewritten text.
+// it takes the user's actions, and what the library adds beside the window
+// (the sheet, the current ranges, the finder, the results in words).
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
@@ -10,6 +11,8 @@ import { siteDir } from './lib/browser.mjs';
 const require = createRequire(import.meta.url);
 const createTarnvik = require(join(siteDir, 'tarnvik.js'));
 const module = await createTarnvik();
+// Controls by the library's names for them, never by their numbers.
+const ids = module.controlIds();
 
 function withWindow(body) {
   const w = new module.Window();
@@ -32,38 +35,64 @@ describe('Window', () => {
       );
       const byId = (id) => controls.find((c) => c.id === id);
       assert.deepEqual(
-        { ...byId(1045), items: byId(1045).items.slice(0, 3) },
+        { ...byId(ids.sensorType), items: byId(ids.sensorType).items.slice(0, 3) },
         {
-          row: 11, id: 1045, kind: 'combo', caption: '', tab: true,
+          row: 11, id: ids.sensorType, kind: 'combo', caption: '', tab: true,
           x: 38, y: 49, width: 110, height: 150,
           text: '', enabled: true, checked: false, items: ['QA10', 'QA20', 'QA30'], selection: 0,
           font: 'dialog', name: 'Sensor type', description: '', group: '',
         },
       );
-      assert.equal(byId(1001).font, 'resultBold');
-      assert.equal(byId(1007).font, 'result');
-      assert.equal(byId(1001).name, 'Max. flow');
-      assert.equal(byId(1001).description, 'sl/min');
-      assert.equal(byId(1013).group, 'Flow unit');
-      assert.equal(byId(1017).enabled, false);
+      assert.equal(byId(ids.maxFlow).font, 'resultBold');
+      assert.equal(byId(ids.maxVelocity).font, 'result');
+      assert.equal(byId(ids.maxFlow).name, 'Max. flow');
+      assert.equal(byId(ids.maxFlow).description, 'sl/min');
+      assert.equal(byId(ids.unitKgh).group, 'Flow unit');
+      assert.equal(byId(ids.gasConstant).enabled, false);
       // Rows without an identifier: frames, rules and most labels.
       assert.equal(controls[15].id, null);
       assert.equal(controls[15].text, 'Pipe inner diameter (mm)');
-      assert.deepEqual(w.control(1001), byId(1001));
+      assert.deepEqual(w.control(ids.maxFlow), byId(ids.maxFlow));
       assert.equal(w.control(999), null);
+    }));
+
+  test('how each row is drawn: its name and role, the wider unit boxes, the red status line, one bordered result', () =>
+    withWindow((w) => {
+      const controls = w.controls();
+      const drawn = w.presentation();
+      assert.deepEqual(
+        drawn.map((d) => [d.row, d.id]),
+        controls.map((c) => [c.row, c.id]),
+      );
+      const of = (id) => drawn.find((d) => d.id === id);
+      assert.deepEqual(of(ids.sensorType), {
+        row: 11, id: ids.sensorType, key: 'sensorType', role: 'list', drawnWidth: 110, bordered: false, red: false,
+      });
+      assert.deepEqual(drawn[15], { row: 16, id: null, key: '', role: 'decoration', drawnWidth: 116, bordered: false, red: false });
+      assert.deepEqual(
+        drawn.filter((d, i) => d.drawnWidth !== controls[i].width).map((d, i) => [d.key, d.drawnWidth]),
+        [['maxFlowUnit', 90], ['minFlowUnit', 90]],
+      );
+      assert.deepEqual(drawn.filter((d) => d.red).map((d) => [d.key, d.role]), [['statusLine', 'statusLine']]);
+      assert.deepEqual(
+        drawn.filter((d, i) => d.bordered && controls[i].kind !== 'input').map((d) => d.key),
+        ['profileFactor'],
+      );
+      assert.equal(of(ids.maxFlowUnit).role, 'resultUnit');
+      assert.equal(of(ids.maxFlow).role, 'result');
     }));
 
   test('user actions change the model and its revision; ignored ones change nothing', () =>
     withWindow((w) => {
       const cases = [
-        { name: 'type into a disabled box', act: () => w.type(1009, '7'), accepted: false },
-        { name: 'choose beyond the list', act: () => w.choose(1045, 10), accepted: false },
-        { name: 'click a disabled radio', act: () => w.click(1035), accepted: false },
-        { name: 'type into an output box', act: () => w.type(1001, '1'), accepted: false },
-        { name: 'click a label', act: () => w.click(1043), accepted: false },
-        { name: 'choose QA70', act: () => w.choose(1045, 6), accepted: true },
-        { name: 'type a process pressure', act: () => w.type(1009, '7'), accepted: true },
-        { name: 'click t/h', act: () => w.click(1035), accepted: true },
+        { name: 'type into a disabled box', act: () => w.type(ids.processPressure, '7'), accepted: false },
+        { name: 'choose beyond the list', act: () => w.choose(ids.sensorType, 10), accepted: false },
+        { name: 'click a disabled radio', act: () => w.click(ids.unitTh), accepted: false },
+        { name: 'type into an output box', act: () => w.type(ids.maxFlow, '1'), accepted: false },
+        { name: 'click a label', act: () => w.click(ids.maxFlowLabel), accepted: false },
+        { name: 'choose QA70', act: () => w.choose(ids.sensorType, 6), accepted: true },
+        { name: 'type a process pressure', act: () => w.type(ids.processPressure, '7'), accepted: true },
+        { name: 'click t/h', act: () => w.click(ids.unitTh), accepted: true },
       ];
       for (const c of cases) {
         const before = w.revision();
@@ -72,38 +101,38 @@ describe('Window', () => {
         if (c.accepted) assert.ok(w.revision() > before, `${c.name}: revision grows`);
         else assert.equal(JSON.stringify(w.controls()), shown, `${c.name}: nothing changes`);
       }
-      assert.equal(w.control(1002).text, 't/h');
-      assert.equal(w.control(1035).checked, true);
-      assert.equal(w.control(1004).checked, false);
+      assert.equal(w.control(ids.maxFlowUnit).text, 't/h');
+      assert.equal(w.control(ids.unitTh).checked, true);
+      assert.equal(w.control(ids.unitLmin).checked, false);
     }));
 
   test('the message box reaches the callback, and the window goes on afterwards', () =>
     withWindow((w) => {
       const shown = [];
       w.onMessageBox((text, caption) => shown.push([text, caption]));
-      w.choose(1045, 6);
-      w.type(1009, '-1.5');
+      w.choose(ids.sensorType, 6);
+      w.type(ids.processPressure, '-1.5');
       assert.deepEqual(shown, [['Pressure is not correct!', 'tarnvik']]);
-      assert.equal(w.control(1009).text, '-1.5');
-      w.type(1009, '3');
+      assert.equal(w.control(ids.processPressure).text, '-1.5');
+      w.type(ids.processPressure, '3');
       assert.equal(shown.length, 1);
       w.onMessageBox(null);
-      assert.equal(w.type(1009, '-4'), true, 'without a callback the box is not shown');
+      assert.equal(w.type(ids.processPressure, '-4'), true, 'without a callback the box is not shown');
     }));
 
   test('texts are UTF-8 both ways', () =>
     withWindow((w) => {
       assert.equal(w.controls()[35].text, 'Process temperature (°C)');
-      w.choose(1045, 2); // QA30: the diameter is free
-      w.type(1000, '12,5 µm');
-      assert.equal(w.control(1000).text, '12.5 µm');
+      w.choose(ids.sensorType, 2); // QA30: the diameter is free
+      w.type(ids.diameter, '12,5 µm');
+      assert.equal(w.control(ids.diameter).text, '12.5 µm');
     }));
 
   test('windows are independent', () =>
     withWindow((a) =>
       withWindow((b) => {
-        a.choose(1045, 6);
-        assert.equal(b.control(1045).selection, 0);
+        a.choose(ids.sensorType, 6);
+        assert.equal(b.control(ids.sensorType).selection, 0);
       }),
     ));
 });
@@ -111,8 +140,8 @@ describe('Window', () => {
 describe('sizing', () => {
   test('the context names the inputs as the command line takes them', () =>
     withWindow((w) => {
-      w.choose(1045, 6); // QA70
-      w.type(1009, '7');
+      w.choose(ids.sensorType, 6); // QA70
+      w.type(ids.processPressure, '7');
       const inputs = Object.fromEntries(w.context().inputs.map((i) => [i.key, i]));
       assert.equal(inputs['process-pressure'].value, '7');
       assert.equal(inputs['process-pressure'].derived, false);
@@ -121,7 +150,7 @@ describe('sizing', () => {
       assert.equal(inputs['gas-constant'].derived, true);
       assert.deepEqual(
         w.context().results.find((r) => r.key === 'maxFlow'),
-        { key: 'maxFlow', label: 'Max. flow', value: w.control(1001).text, unit: w.control(1002).text },
+        { key: 'maxFlow', label: 'Max. flow', value: w.control(ids.maxFlow).text, unit: w.control(ids.maxFlowUnit).text },
       );
     }));
 
@@ -169,25 +198,97 @@ describe('sizing', () => {
 
   test("a window's pipe is named while the box shows its diameter, and forgotten for good after", () =>
     withWindow((w) => {
-      assert.equal(w.choose(1045, 2), true); // QA30: the diameter is free
+      assert.equal(w.choose(ids.sensorType, 2), true); // QA30: the diameter is free
       const typed = w.typePipe('dn50 h');
-      assert.deepEqual([typed.error, typed.pipe.name, w.control(1000).text], ['', 'EN 10255-H DN50', typed.pipe.inner]);
-      w.click(1013); // kg/h: the diameter stays
+      assert.deepEqual([typed.error, typed.pipe.name, w.control(ids.diameter).text], ['', 'EN 10255-H DN50', typed.pipe.inner]);
+      w.click(ids.unitKgh); // kg/h: the diameter stays
       assert.equal(w.pipe(), 'EN 10255-H DN50');
       assert.deepEqual(
         w.context().inputs.filter((i) => ['pipe', 'diameter'].includes(i.key)).map((i) => [i.key, i.value, i.derived]),
         [['pipe', 'EN 10255-H DN50', false], ['diameter', typed.pipe.inner, true]],
       );
       assert.match(w.resultsText(), /^Pipe\tEN 10255-H DN50\t$/m);
-      w.type(1000, '1');
-      w.type(1000, typed.pipe.inner); // the same number, typed: no pipe
+      w.type(ids.diameter, '1');
+      w.type(ids.diameter, typed.pipe.inner); // the same number, typed: no pipe
       assert.equal(w.pipe(), '');
       assert.match(w.typePipe('NPS 2').error, /ambiguous/);
-      assert.equal(w.control(1000).text, typed.pipe.inner, 'a name that fits several types nothing');
-      const sheet = w.sizingSheet({ project: 'A <b>', date: '2026-01-02' });
+      assert.equal(w.control(ids.diameter).text, typed.pipe.inner, 'a name that fits several types nothing');
+      const sheet = w.sizingSheet({ project: ' A <b> ', date: { year: 2026, month: 1, day: 2 } });
       assert.equal(sheet.chartError, '');
-      assert.match(sheet.html, /A &lt;b&gt;/);
+      assert.equal(sheet.fileName, 'QA30 sizing sheet 2026-01-02.html');
+      assert.match(sheet.html, /<dd>A &lt;b&gt;<\/dd>/);
       assert.match(sheet.html, /2026-01-02/);
+    }));
+
+  test('a sheet whose chart cannot be drawn is made without it and says why', () =>
+    withWindow((w) => {
+      w.onMessageBox(() => {});
+      w.choose(ids.sensorType, w.control(ids.sensorType).items.indexOf('QA70'));
+      w.type(ids.processPressure, '-2'); // refused, and kept in the box
+      const sheet = w.sizingSheet({ date: { year: 2026, month: 2, day: 30 } });
+      assert.match(sheet.chartError, /Pressure is not correct!/);
+      assert.ok(sheet.html.includes('The range chart could not be drawn: '));
+      assert.doesNotMatch(sheet.html, /<figure>/);
+      // A day that does not exist is left off.
+      assert.equal(sheet.fileName, 'QA70 sizing sheet.html');
+    }));
+
+  test('the current ranges: the window\'s own row as on the chart, the required range in its unit', () =>
+    withWindow((w) => {
+      w.choose(ids.sensorType, w.control(ids.sensorType).items.indexOf('QA40'));
+      w.click(ids.unitM3h);
+      const ranges = w.currentRanges(null);
+      assert.equal(ranges.title, 'Ranges of QA40');
+      assert.equal(ranges.table.caption, 'Measuring sections and ranges of QA40');
+      const current = ranges.table.rows.filter((r) => r.current);
+      assert.equal(current.length, 1);
+      assert.deepEqual(current[0].cells.slice(4), [w.control(ids.minFlow).text, w.control(ids.maxFlow).text, 'sm3/h']);
+      assert.equal(ranges.chart.match(/class="bar highlighted"/g).length, 1);
+      assert.doesNotMatch(ranges.chart, /required-band/);
+      assert.match(w.currentRanges({ low: '5', high: '400', unit: 'm3/h' }).chart, /required-band/);
+      assert.doesNotMatch(w.currentRanges({ low: '5', high: '400', unit: 'kg/h' }).chart, /required-band/);
+
+      // No section and no diameter chosen: no row is the window's.
+      w.choose(ids.sensorType, w.control(ids.sensorType).items.indexOf('QA30'));
+      w.type(ids.diameter, '');
+      assert.equal(w.currentRanges(null).table.rows.filter((r) => r.current).length, 0);
+    }));
+
+  test('which sensor fits, at the conditions set in the window', () =>
+    withWindow((w) => {
+      assert.deepEqual(module.finderUnits().slice(0, 3), ['m3/h', 'm3/min', 'l/min']);
+      const before = w.finderConditions();
+      const answer = w.whichSensorFits({ minFlow: ' 1.2', maxFlow: '250 ', unit: 'm3/h', diameters: '50; nps2 sch40' });
+      assert.equal(answer.error, '');
+      assert.equal(answer.conditionsKey, before.key);
+      assert.equal(answer.conditions, before.text);
+      assert.match(answer.table.caption, /^\d+ measure 1.2 to 250 m3\/h, best fit first:$/);
+      const direct = module.findSensors({
+        minFlow: '1.2', maxFlow: '250', options: { unit: 'm3/h' },
+        diameters: ['50', '52.48'], pipes: ['', 'NPS 2 Sch 40'],
+      });
+      assert.deepEqual(answer.table.rows.map((r) => r.cells[0]), direct.fits.map((r) => r.sensor));
+      assert.deepEqual(answer.required, { low: '1.2', high: '250', unit: 'm3/h' });
+
+      w.choose(ids.gasType, w.control(ids.gasType).items.indexOf('N2'));
+      assert.notEqual(w.finderConditions().key, before.key);
+      assert.match(w.finderConditions().text, /^With the window's Gas type N2/);
+
+      const refused = w.whichSensorFits({ minFlow: 'five', maxFlow: '90', unit: 'kg/h', diameters: '' });
+      assert.match(refused.error, /min-flow "five"/);
+      assert.equal(refused.table, null);
+      assert.equal(refused.required, null);
+    }));
+
+  test('the results and the status line in words', () =>
+    withWindow((w) => {
+      assert.equal(
+        w.resultsInWords(),
+        `Profile factor ${w.control(ids.profileFactor).text}; Max. flow ${w.control(ids.maxFlow).text} sl/min; ` +
+          `Min. flow ${w.control(ids.minFlow).text} sl/min; Max. velocity ${w.control(ids.maxVelocity).text} sm/s; ` +
+          'Cut-off velocity not available.',
+      );
+      assert.equal(w.statusInWords(), '');
     }));
 
   test('a request the library refuses comes back as an error, never a throw', () => {
@@ -198,20 +299,19 @@ describe('sizing', () => {
   });
 });
 
-describe('caret after the window rewrites a typed text', () => {
-  require(join(siteDir, 'window_view.js'));
-  const caretAfterRewrite = globalThis.TarnvikCaretAfterRewrite;
-  const cases = [
-    { name: 'comma to point, caret at the end', before: '12,5', after: '12.5', caret: 4, expected: 4 },
-    { name: 'comma to point, caret before it', before: '12,5', after: '12.5', caret: 1, expected: 1 },
-    { name: 'comma to point, caret after it', before: '1,25', after: '1.25', caret: 3, expected: 3 },
-    { name: 'unchanged text', before: '54.0', after: '54.0', caret: 2, expected: 2 },
-    { name: 'shorter text, caret after the change', before: 'a,,b', after: 'a.b', caret: 4, expected: 3 },
-    { name: 'longer text, caret after the change', before: '1,5', after: '1.50', caret: 3, expected: 4 },
-    { name: 'caret inside a replaced part', before: 'abcd', after: 'aXd', caret: 2, expected: 2 },
-    { name: 'emptied', before: '12', after: '', caret: 2, expected: 0 },
-  ];
-  for (const c of cases) {
-    test(c.name, () => assert.equal(caretAfterRewrite(c.before, c.after, c.caret), c.expected));
-  }
+describe('the library beside the page', () => {
+  test('controls are named once, in the library', () => {
+    withWindow((w) => {
+      const named = w.presentation().filter((d) => d.id !== null);
+      for (const d of named) assert.equal(ids[d.key], d.id, d.key);
+      assert.equal(Object.keys(ids).length, named.length);
+    });
+  });
+
+  // The caret rule itself is tested in the library; here only that its
+  // positions cross into JavaScript as UTF-16 code units, as the input
+  // element counts them.
+  test('the caret after a rewrite counts UTF-16 code units', () => {
+    assert.equal(module.caretAfterRewrite('\u{1F600},5', '\u{1F600}.5', 3), 3);
+  });
 });

@@ -2,9 +2,8 @@
 // the mouse and the keyboard, from a local web server and from file://.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
@@ -12,20 +11,23 @@ import { launchBrowser, openPage, serveSite, siteDir } from './lib/browser.mjs';
 import { nativeCalc } from './lib/tools.mjs';
 
 const require = createRequire(import.meta.url);
-const screenshotPath = process.env.TARNVIK_SCREENSHOT || join(siteDir, '..', 'web.png');
 
-// The result boxes and the keys of `tarnvik-calc --json` that print them.
-const RESULT_BOXES = {
-  1005: 'profileFactor',
-  1001: 'maxFlow',
-  1002: 'maxFlowUnit',
-  1028: 'minFlow',
-  1029: 'minFlowUnit',
-  1007: 'maxVelocity',
-  1010: 'velocityUnit',
-  1023: 'cutoffVelocity',
-  1024: 'cutoffVelocityUnit',
-};
+// Controls by the library's names for them, never by their numbers.
+const ids = (await require(join(siteDir, 'tarnvik.js'))()).controlIds();
+
+// The result boxes, which the library names as `tarnvik-calc --json` keys
+// what they show.
+const RESULT_BOXES = [
+  'profileFactor',
+  'maxFlow',
+  'maxFlowUnit',
+  'minFlow',
+  'minFlowUnit',
+  'maxVelocity',
+  'velocityUnit',
+  'cutoffVelocity',
+  'cutoffVelocityUnit',
+];
 
 let browser;
 let server;
@@ -68,19 +70,19 @@ function nativeResults(args) {
 
 async function shownResults(page) {
   const shown = {};
-  for (const [id, key] of Object.entries(RESULT_BOXES)) shown[key] = await valueOf(page, id);
+  for (const key of RESULT_BOXES) shown[key] = await valueOf(page, ids[key]);
   return shown;
 }
 
 describe('the window', () => {
   test('QA70 with a typed process pressure in kg/h shows what the command line shows', () =>
     withPage(async (page) => {
-      await page.selectOption(box(1045), 'QA70');
-      await typeInto(page, 1009, '6.5');
-      await page.click(box(1013));
-      assert.equal(await valueOf(page, 1009), '6.5');
-      assert.equal(await page.isChecked(`${box(1013)} input`), true);
-      assert.equal(await page.isChecked(`${box(1004)} input`), false);
+      await page.selectOption(box(ids.sensorType), 'QA70');
+      await typeInto(page, ids.processPressure, '6.5');
+      await page.click(box(ids.unitKgh));
+      assert.equal(await valueOf(page, ids.processPressure), '6.5');
+      assert.equal(await page.isChecked(`${box(ids.unitKgh)} input`), true);
+      assert.equal(await page.isChecked(`${box(ids.unitLmin)} input`), false);
       assert.deepEqual(
         await shownResults(page),
         nativeResults(['--sensor', 'QA70', '--unit', 'kg/h', '--process-pressure', '6.5']),
@@ -89,9 +91,9 @@ describe('the window', () => {
 
   test('the diameter box keeps the caret where the user types while commas become points', () =>
     withPage(async (page) => {
-      await page.selectOption(box(1045), 'QA30');
-      await typeInto(page, 1000, '12,5');
-      const caret = () => page.$eval(box(1000), (e) => [e.value, e.selectionStart, e.selectionEnd]);
+      await page.selectOption(box(ids.sensorType), 'QA30');
+      await typeInto(page, ids.diameter, '12,5');
+      const caret = () => page.$eval(box(ids.diameter), (e) => [e.value, e.selectionStart, e.selectionEnd]);
       assert.deepEqual(await caret(), ['12.5', 4, 4]);
       await page.keyboard.press('ArrowLeft');
       await page.keyboard.press('ArrowLeft');
@@ -108,8 +110,8 @@ describe('the window', () => {
 
   test('"Pressure is not correct!" is a modal dialog, answered with OK', () =>
     withPage(async (page) => {
-      await page.selectOption(box(1045), 'QA90');
-      await typeInto(page, 1009, '-');
+      await page.selectOption(box(ids.sensorType), 'QA90');
+      await typeInto(page, ids.processPressure, '-');
       const before = await shownResults(page);
       await page.keyboard.type('2');
       const dialog = page.getByRole('alertdialog', { name: 'tarnvik' });
@@ -121,27 +123,27 @@ describe('the window', () => {
       await page.keyboard.press('Enter');
       assert.equal(await dialog.isVisible(), false);
       // The window took no result from the rejected pressure, and goes on.
-      assert.equal(await valueOf(page, 1009), '-2');
+      assert.equal(await valueOf(page, ids.processPressure), '-2');
       assert.deepEqual(await shownResults(page), before);
-      await typeInto(page, 1009, '4');
+      await typeInto(page, ids.processPressure, '4');
       assert.deepEqual(
         await shownResults(page),
         nativeResults(['--sensor', 'QA90', '--process-pressure', '4']),
       );
       // Answered with the mouse as well.
-      await typeInto(page, 1009, '-3');
+      await typeInto(page, ids.processPressure, '-3');
       await page.getByRole('button', { name: 'OK' }).click();
       assert.equal(await dialog.isVisible(), false);
     }));
 
   test('the keyboard alone drives the lists and the radio groups', () =>
     withPage(async (page) => {
-      await page.focus(box(1045));
+      await page.focus(box(ids.sensorType));
       await page.keyboard.press('ArrowDown'); // QA20
-      await page.focus(`${box(1004)} input`); // l/min, the checked unit
+      await page.focus(`${box(ids.unitLmin)} input`); // l/min, the checked unit
       await page.keyboard.press('ArrowDown'); // l/s
-      assert.equal(await page.isChecked(`${box(1012)} input`), true);
-      assert.equal(await page.isChecked(`${box(1004)} input`), false);
+      assert.equal(await page.isChecked(`${box(ids.unitLs)} input`), true);
+      assert.equal(await page.isChecked(`${box(ids.unitLmin)} input`), false);
       // Tab leaves the group: one tab stop per radio group.
       await page.keyboard.press('Tab');
       assert.notEqual(await page.evaluate(() => document.activeElement.type), 'radio');
@@ -151,11 +153,11 @@ describe('the window', () => {
   test('Enter and Escape end nothing', () =>
     withPage(async (page) => {
       const before = await shownResults(page);
-      await page.click(box(1045));
+      await page.click(box(ids.sensorType));
       await page.keyboard.press('Escape');
-      await page.focus(box(1008));
+      await page.focus(box(ids.referenceTemperature));
       for (const key of ['Enter', 'Escape', 'Enter']) await page.keyboard.press(key);
-      assert.equal(await page.locator(box(1001)).isVisible(), true);
+      assert.equal(await page.locator(box(ids.maxFlow)).isVisible(), true);
       assert.deepEqual(await shownResults(page), before);
       assert.equal(page.url(), server.url);
     }));
@@ -163,20 +165,20 @@ describe('the window', () => {
   test('every control is named by its label, and the results by their units too', () =>
     withPage(async (page) => {
       const named = [
-        ['combobox', 'Sensor type', 1045],
-        ['combobox', 'Measuring section', 1047],
-        ['textbox', 'Pipe inner diameter (mm)', 1000],
-        ['textbox', 'Profile factor', 1005],
-        ['combobox', 'Cut-off velocity (sm/s)', 1046],
-        ['textbox', 'Gas constant (J/kg*K)', 1017],
-        ['textbox', 'Reference temperature (°C)', 1008],
-        ['textbox', 'Process pressure (bar(g))', 1009],
-        ['textbox', 'Inlet humidity (%)', 1033],
-        ['textbox', 'Max. flow', 1001],
-        ['textbox', 'Max. flow unit', 1002],
-        ['radio', 'kg/h', 1013],
-        ['radio', 'Norm reference conditions', 1041],
-        ['radio', 'Dry air flow', 1038],
+        ['combobox', 'Sensor type', ids.sensorType],
+        ['combobox', 'Measuring section', ids.section],
+        ['textbox', 'Pipe inner diameter (mm)', ids.diameter],
+        ['textbox', 'Profile factor', ids.profileFactor],
+        ['combobox', 'Cut-off velocity (sm/s)', ids.cutoffList],
+        ['textbox', 'Gas constant (J/kg*K)', ids.gasConstant],
+        ['textbox', 'Reference temperature (°C)', ids.referenceTemperature],
+        ['textbox', 'Process pressure (bar(g))', ids.processPressure],
+        ['textbox', 'Inlet humidity (%)', ids.inletHumidity],
+        ['textbox', 'Max. flow', ids.maxFlow],
+        ['textbox', 'Max. flow unit', ids.maxFlowUnit],
+        ['radio', 'kg/h', ids.unitKgh],
+        ['radio', 'Norm reference conditions', ids.normReference],
+        ['radio', 'Dry air flow', ids.flowTypeDryAir],
         ['radiogroup', 'Flow unit', null],
       ];
       for (const [role, name, id] of named) {
@@ -186,14 +188,21 @@ describe('the window', () => {
           assert.equal(await found.evaluate((e) => e.closest('[data-id]').dataset.id), String(id), name);
         }
       }
-      assert.equal(await page.getAttribute(box(1001), 'aria-description'), 'sl/min');
+      assert.equal(await page.getAttribute(box(ids.maxFlow), 'aria-description'), 'sl/min');
+      // The library's facts, drawn: the status line is read out and red,
+      // the profile factor alone among the results has a border.
+      assert.equal(await page.getAttribute(box(ids.statusLine), 'role'), 'status');
+      assert.equal(await page.$eval(box(ids.statusLine), (e) => getComputedStyle(e).color), 'rgb(255, 0, 0)');
+      const border = (id) => page.$eval(box(id), (e) => getComputedStyle(e).borderTopColor);
+      assert.notEqual(await border(ids.profileFactor), await border(ids.maxFlow));
+      assert.equal(await page.$eval(box(ids.maxFlowUnit), (e) => e.getBoundingClientRect().width), 90);
       // Every input, list and radio has a name of its own.
       const unnamed = await page.$$eval('.window input, .window select', (elements) =>
         elements.filter((e) => !(e.getAttribute('aria-label') || e.closest('label')?.textContent)).length,
       );
       assert.equal(unnamed, 0);
       // QA20-V renames the reference boxes' labels, and so the boxes.
-      await page.selectOption(box(1045), 'QA20-V');
+      await page.selectOption(box(ids.sensorType), 'QA20-V');
       assert.equal(await page.getByRole('textbox', { name: 'Actual temperature (°C)' }).count(), 1);
     }));
 
@@ -207,10 +216,10 @@ describe('the window', () => {
           .map((v) => `${state}: ${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
       };
       const found = await serious('at start');
-      await page.selectOption(box(1045), 'QA70');
-      await page.selectOption(box(1044), 'CO2');
+      await page.selectOption(box(ids.sensorType), 'QA70');
+      await page.selectOption(box(ids.gasType), 'CO2');
       found.push(...(await serious('QA70, CO2')));
-      await typeInto(page, 1009, '-5');
+      await typeInto(page, ids.processPressure, '-5');
       found.push(...(await serious('message box')));
       assert.deepEqual(found, []);
     }));
@@ -218,9 +227,9 @@ describe('the window', () => {
   test('captions and results fit their controls', () =>
     withPage(async (page) => {
       // The longest unit texts: "Nm3/min" in the bold result font.
-      await page.click(box(1041));
-      await page.click(box(1006));
-      assert.equal(await valueOf(page, 1002), 'Nm3/min');
+      await page.click(box(ids.normReference));
+      await page.click(box(ids.unitM3min));
+      assert.equal(await valueOf(page, ids.maxFlowUnit), 'Nm3/min');
       const clipped = await page.$$eval(
         '.window .kind-label, .window .kind-radio, .window .kind-groupbox .caption, .window .kind-output',
         (all) =>
@@ -294,11 +303,11 @@ describe('the sizing panel', () => {
 
   test("the range table and chart follow the window's sensor type and settings", () =>
     withPage(async (page) => {
-      await page.selectOption(box(1045), 'QA70');
-      await page.selectOption(box(1044), 'N2');
-      await typeInto(page, 1000, '80');
-      await typeInto(page, 1009, '7');
-      await page.click(box(1013)); // kg/h
+      await page.selectOption(box(ids.sensorType), 'QA70');
+      await page.selectOption(box(ids.gasType), 'N2');
+      await typeInto(page, ids.diameter, '80');
+      await typeInto(page, ids.processPressure, '7');
+      await page.click(box(ids.unitKgh)); // kg/h
       await page.waitForFunction(() => document.getElementById('ranges-title').textContent === 'Ranges of QA70');
       const options = ['--sensor', 'QA70', '--gas', 'N2', '--unit', 'kg/h', '--process-pressure', '7'];
       const cli = cliJson(['table', ...options, '--diameter', '80']);
@@ -327,7 +336,7 @@ describe('the sizing panel', () => {
 
   test("the finder searches at the conditions set in the window", () =>
     withPage(async (page) => {
-      await page.selectOption(box(1044), 'N2');
+      await page.selectOption(box(ids.gasType), 'N2');
       await page.waitForFunction(() => /Gas type N2/.test(document.getElementById('finder-conditions').textContent));
       const cli = cliJson(['find', '--unit', 'm3/h', '--min-flow', '5', '--max-flow', '400', '--diameter', '50', '--gas', 'N2']);
       assert.deepEqual(await tableRows(page, '#finder-result'), cli.fits.map((r) => cliRow(r)));
@@ -340,21 +349,21 @@ describe('this calculation: a pipe, the sizing sheet and the results as text', (
   test("a pipe by name goes into the window's diameter box by keyboard; a type with sections refuses it", () =>
     withPage(async (page) => {
       const pipe = page.getByLabel('Pipe', { exact: true });
-      const section = await valueOf(page, 1000);
+      const section = await valueOf(page, ids.diameter);
       await pipe.fill('NPS 2 Sch 40');
       await pipe.press('Enter');
       assert.match(await status(page, 'pipe-status'), /^QA10 is built into measuring sections/);
-      assert.equal(await valueOf(page, 1000), section);
+      assert.equal(await valueOf(page, ids.diameter), section);
 
-      await page.selectOption(box(1045), 'QA30');
+      await page.selectOption(box(ids.sensorType), 'QA30');
       await pipe.fill('2" sch 40');
       await pipe.press('Enter');
-      assert.equal(await valueOf(page, 1000), '52.48');
+      assert.equal(await valueOf(page, ids.diameter), '52.48');
       assert.match(await status(page, 'pipe-status'), /^NPS 2 Sch 40: inner diameter 52.48 mm/);
       assert.deepEqual(await shownResults(page), nativeResults(['--sensor', 'QA30', '--pipe', 'NPS 2 Sch 40']));
       await page.waitForFunction(() => document.querySelector('#ranges tbody td:nth-child(3)')?.textContent === 'NPS 2 Sch 40');
       // Typing another diameter leaves the pipe behind.
-      await typeInto(page, 1000, '50');
+      await typeInto(page, ids.diameter, '50');
       await page.waitForFunction(() => !document.querySelector('#ranges thead')?.textContent.includes('Pipe'));
       assert.equal(await status(page, 'pipe-status'), '');
     }));
@@ -362,11 +371,11 @@ describe('this calculation: a pipe, the sizing sheet and the results as text', (
   test("the saved sheet is the command line's byte for byte, and the copied text is the library's", () =>
     withPage(async (page) => {
       await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
-      await page.selectOption(box(1045), 'QA70');
+      await page.selectOption(box(ids.sensorType), 'QA70');
       await page.getByLabel('Pipe', { exact: true }).fill('DN80 m');
       await page.getByRole('button', { name: 'Type into the window' }).press('Enter');
-      await typeInto(page, 1009, '7');
-      await page.click(box(1013)); // kg/h
+      await typeInto(page, ids.processPressure, '7');
+      await page.click(box(ids.unitKgh)); // kg/h
       const fields = { Project: 'Plant <3>', Tag: 'FT-101', Customer: 'Ørsted & Co' };
       for (const [label, text] of Object.entries(fields)) await page.getByLabel(label, { exact: true }).fill(text);
 
@@ -374,8 +383,9 @@ describe('this calculation: a pipe, the sizing sheet and the results as text', (
         page.waitForEvent('download'),
         page.getByRole('button', { name: 'Save sizing sheet' }).press('Enter'),
       ]);
-      const date = await page.evaluate(() => window.TarnvikToday());
-      assert.equal(download.suggestedFilename(), `QA70 sizing sheet ${date}.html`);
+      // The library names the file by the browser's date.
+      const [, date] = download.suggestedFilename().match(/^QA70 sizing sheet (\d{4}-\d{2}-\d{2})\.html$/) || [];
+      assert.ok(date, download.suggestedFilename());
       const saved = await download.createReadStream().then((stream) => stream.toArray()).then(Buffer.concat);
       const [y, m, d] = date.split('-').map(Number);
       const cli = spawnSync(
@@ -384,7 +394,7 @@ describe('this calculation: a pipe, the sizing sheet and the results as text', (
           'sheet', '--sensor', 'QA70', '--pipe', 'EN 10255-M DN80', '--process-pressure', '7', '--unit', 'kg/h',
           '--project', fields.Project, '--tag', fields.Tag, '--customer', fields.Customer, '-o', '-',
         ],
-        { env: { ...process.env, SOURCE_DATE_EPOCH: String(Date.UTC(y, m - 1, d) / 1000) } },
+        { env: { ...process.env, SOURCE_DATE_EPOCH: String(Date.UTC(y, m - 1, d) / 1e3) } },
       );
       assert.equal(cli.status, 0, String(cli.stderr));
       assert.ok(cli.stdout.includes('EN 10255-M DN80'));
@@ -399,17 +409,33 @@ describe('this calculation: a pipe, the sizing sheet and the results as text', (
       assert.ok(lines.every((line) => line.split('\t').length === 3), 'three cells a line');
       assert.ok(lines.includes('Pipe\tEN 10255-M DN80\t'));
       assert.ok(lines.includes('Process pressure\t7\tbar(g)'));
-      assert.ok(lines.includes(`Max. flow\t${await valueOf(page, 1001)}\tkg/h`));
+      assert.ok(lines.includes(`Max. flow\t${await valueOf(page, ids.maxFlow)}\tkg/h`));
+    }));
+  test('a sheet whose range chart cannot be drawn is saved without it, and the status line says why', () =>
+    withPage(async (page) => {
+      await page.selectOption(box(ids.sensorType), 'QA70');
+      await typeInto(page, ids.processPressure, '-2'); // refused, and kept in the box
+      await page.getByRole('button', { name: 'OK' }).click();
+      const [download] = await Promise.all([
+        page.waitForEvent('download'),
+        page.getByRole('button', { name: 'Save sizing sheet' }).click(),
+      ]);
+      const saved = String(await download.createReadStream().then((stream) => stream.toArray()).then(Buffer.concat));
+      assert.match(saved, /The range chart could not be drawn: .*Pressure is not correct!/);
+      assert.doesNotMatch(saved, /<figure>/);
+      const said = await status(page, 'sheet-status');
+      assert.match(said, /^Saved "QA70 sizing sheet [\d-]+\.html" without the range chart: .*Pressure is not correct!/);
+      assert.equal(await page.$eval('#sheet-status', (e) => e.classList.contains('error')), true);
     }));
 });
 
 describe('the page', () => {
   // A session: the start, then choosing, typing and clicking.
   async function useIt(page) {
-    await page.selectOption(box(1045), 'QA70');
-    await typeInto(page, 1009, '9');
-    await page.click(box(1011));
-    await page.selectOption(box(1046), '30');
+    await page.selectOption(box(ids.sensorType), 'QA70');
+    await typeInto(page, ids.processPressure, '9');
+    await page.click(box(ids.unitCfm));
+    await page.selectOption(box(ids.cutoffList), '30');
     await page.waitForTimeout(300);
   }
 
@@ -422,7 +448,7 @@ describe('the page', () => {
         await useIt(page);
         assert.deepEqual(log.requests.slice(loaded), []);
         assert.deepEqual(log.errors, []);
-        assert.equal(await valueOf(page, 1002), 'scfm');
+        assert.equal(await valueOf(page, ids.maxFlowUnit), 'scfm');
       } finally {
         await context.close();
       }
@@ -446,22 +472,9 @@ describe('the page', () => {
         assert.deepEqual({ scrolls: fit.scrolls, outside: fit.outside }, { scrolls: false, outside: 0 });
         assert.ok(fit.width <= 390 && fit.width > 300, `window ${fit.width} px wide`);
         // Still usable: a tap on a scaled radio reaches it.
-        await page.click(box(1003));
-        assert.equal(await valueOf(page, 1002), 'sm3/h');
+        await page.click(box(ids.unitM3h));
+        assert.equal(await valueOf(page, ids.maxFlowUnit), 'sm3/h');
       },
       { width: 390, height: 844 },
-    ));
-
-  test('a screenshot for the README', () =>
-    withPage(
-      async (page) => {
-        // QA40 in m3/h: the searched flow range is hatched on its chart.
-        await page.selectOption(box(1045), 'QA40');
-        await page.click(box(1003));
-        await page.locator('#ranges-chart .required-band').waitFor();
-        mkdirSync(dirname(screenshotPath), { recursive: true });
-        await page.screenshot({ path: screenshotPath, fullPage: true });
-      },
-      { width: 1280, height: 720 },
     ));
 });

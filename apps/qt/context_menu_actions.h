@@ -17,9 +17,9 @@
 #include <optional>
 #include <string>
 
+#include "frontend/calculation_sheet.h"
 #include "frontend/chosen_pipe.h"
 #include "sizing/pipe_standards.h"
-#include "sizing_sheet_file.h"
 
 class QAction;
 class QMenu;
@@ -38,7 +38,9 @@ class PipeSizesDialog;
 // The questions saving a sheet asks; tests answer them without dialogs.
 struct SheetPrompts {
     // The fields to print, starting from the last ones; nullopt cancels.
-    std::function<std::optional<SheetFields>(QWidget* parent, const SheetFields& given)> askFields;
+    std::function<std::optional<frontend::SheetFields>(QWidget* parent,
+                                                       const frontend::SheetFields& given)>
+        askFields;
     // The file to write, offered as suggested; empty cancels.
     std::function<QString(QWidget* parent, const QString& suggested)> askFileName;
     std::function<QDate()> today;
@@ -47,11 +49,11 @@ struct SheetPrompts {
     std::function<void(QWidget* parent, const QString& path, const QString& chartNote)> offerToOpen;
 };
 
-class WindowActions : public QObject {
+class ContextMenuActions : public QObject {
   public:
     // Adds the actions and their shortcuts to window, and watches its
     // edit boxes for their context menu and Ctrl+C. model is window's.
-    WindowActions(TarnvikWindow& window, dialog::Dialog& model);
+    ContextMenuActions(TarnvikWindow& window, dialog::Dialog& model);
 
     // The window's context menu at globalPos.
     void ShowMenu(const QPoint& globalPos);
@@ -80,7 +82,8 @@ class WindowActions : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    QString SuggestedSheetPath(QDate date) const;
+    // fileName in the folder of the last sheet, else the documents folder.
+    QString SuggestedSheetPath(const QString& fileName) const;
 
     TarnvikWindow& window_;
     dialog::Dialog& model_;
@@ -90,8 +93,8 @@ class WindowActions : public QObject {
     QMenu* menu_ = nullptr;                  // made on first use
     PipeSizesDialog* pipeDialog_ = nullptr;  // made on first use
     frontend::ChosenPipe pipe_;
-    SheetFields fields_;  // the last sheet's, offered again
-    QString folder_;      // where the last sheet went
+    frontend::SheetFields fields_;  // the last sheet's, offered again
+    QString folder_;                // where the last sheet went
     SheetPrompts prompts_;
 };
 

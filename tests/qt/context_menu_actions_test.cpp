@@ -1,7 +1,7 @@
 // The window's context menu and shortcuts, offscreen through real widgets:
 // the pipe sizes dialog, the sizing sheet and the copied results, each
 // compared with what the library gives for the same window.
-#include "window_actions.h"
+#include "context_menu_actions.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -17,7 +17,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "pipe_filter.h"
+#include "frontend/pipe_filter.h"
+#include "frontend/program_version.h"
 #include "pipe_sizes_dialog.h"
 #include "session/calculation_context.h"
 #include "sheet_prompts.h"
@@ -28,8 +29,8 @@
 #include "tarnvik_app.h"
 #include "window_fixture.h"
 
+using tarnvik::frontend::SheetFields;
 using tarnvik::qt::PipeSizesDialog;
-using tarnvik::qt::SheetFields;
 using namespace tarnvik::qt::testing;
 namespace sizing = tarnvik::sizing;
 
@@ -92,7 +93,7 @@ QMenu* OpenMenuFromKeyboard(QWidget* focused) {
 
 }  // namespace
 
-class WindowActionsTest : public QObject {
+class ContextMenuActionsTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -102,8 +103,8 @@ class WindowActionsTest : public QObject {
     void pipeIsForgottenOnceTheBoxChanges_data();
     void pipeIsForgottenOnceTheBoxChanges();
     void pipeDialogRefusesWhileTheBoxIsDisabled();
-    void filterTakesTheNamesUsersWrite_data();
-    void filterTakesTheNamesUsersWrite();
+    void filterShowsTheLibrarysPipes_data();
+    void filterShowsTheLibrarysPipes();
     void copyResultsGivesTheInputsAndResultsForASpreadsheet();
     void ctrlCWithASelectionCopiesTheSelection_data();
     void ctrlCWithASelectionCopiesTheSelection();
@@ -114,7 +115,7 @@ class WindowActionsTest : public QObject {
     void menusAreReachableByKeyboardAndNamed();
 };
 
-void WindowActionsTest::pipeDialogTypesTheDiameterAsAUserWould() {
+void ContextMenuActionsTest::pipeDialogTypesTheDiameterAsAUserWould() {
     Fixture f;
     ChooseSensor(f, kQA30);
     const QString resultBefore = f.Widget<QLineEdit>(id::kMaxFlow)->text();
@@ -156,7 +157,7 @@ void WindowActionsTest::pipeDialogTypesTheDiameterAsAUserWould() {
     QVERIFY(f.dlg.Window().Ended());
 }
 
-void WindowActionsTest::pipeIsForgottenOnceTheBoxChanges_data() {
+void ContextMenuActionsTest::pipeIsForgottenOnceTheBoxChanges_data() {
     QTest::addColumn<std::function<void(Fixture&)>>("change");
     QTest::addColumn<bool>("kept");
     using Change = std::function<void(Fixture&)>;
@@ -192,7 +193,7 @@ void WindowActionsTest::pipeIsForgottenOnceTheBoxChanges_data() {
     }) << true;
 }
 
-void WindowActionsTest::pipeIsForgottenOnceTheBoxChanges() {
+void ContextMenuActionsTest::pipeIsForgottenOnceTheBoxChanges() {
     QFETCH(std::function<void(Fixture&)>, change);
     QFETCH(bool, kept);
     Fixture f;
@@ -211,7 +212,7 @@ void WindowActionsTest::pipeIsForgottenOnceTheBoxChanges() {
     }
 }
 
-void WindowActionsTest::pipeDialogRefusesWhileTheBoxIsDisabled() {
+void ContextMenuActionsTest::pipeDialogRefusesWhileTheBoxIsDisabled() {
     Fixture f;
     ChooseSensor(f, 3);  // QA40: measuring sections
     QVERIFY(!f.Widget<QLineEdit>(id::kDiameter)->isEnabled());
@@ -243,64 +244,25 @@ void WindowActionsTest::pipeDialogRefusesWhileTheBoxIsDisabled() {
     QVERIFY(!f.dlg.Window().Ended());  // Escape closed the dialog only
 }
 
-void WindowActionsTest::filterTakesTheNamesUsersWrite_data() {
+void ContextMenuActionsTest::filterShowsTheLibrarysPipes_data() {
+    // Which pipes a text means is the library's (tests/pipe_filter_test);
+    // here the dialog shows exactly those.
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("exact");
-    QTest::addColumn<int>("count");  // -1: not checked
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("notShown");
-    QTest::addColumn<QString>("note");  // a part of it; empty: no note
-    const auto row = [](const char* name, const char* text, bool exact, int count,
-                        const char* shown, const char* notShown, const char* note) {
-        QTest::newRow(name) << QString::fromUtf8(text) << exact << count << QString(shown)
-                            << QString(notShown) << QString(note);
-    };
-    const int all = static_cast<int>(sizing::AllPipes().size());
-    row("nothing: every pipe", "", false, all, "NPS 12 Sch 80S", "", "");
-    row("inch and schedule", "2\" sch40", true, 1, "NPS 2 Sch 40", "", "");
-    row("DN and series", "DN50 M", true, 1, "EN 10255-M DN50", "", "");
-    row("words", "dn50 medium", true, 1, "EN 10255-M DN50", "", "");
-    row("stainless schedule", "NPS2 40S", true, 1, "NPS 2 Sch 40S", "", "");
-    row("weight class", "NPS 12 STD", true, 1, "NPS 12 STD", "", "");
-    row("size without wall: the pipes it fits", "2 inch", false, 9, "NPS 2 Sch 40", "NPS 3 Sch 40",
-        "ambiguous");
-    row("part of a schedule", "sch 80s", false, -1, "NPS 2 Sch 80S", "NPS 2 Sch 80", "");
-    row("part of a series", "10255-h", false, 13, "EN 10255-H DN8", "EN 10255-M DN8", "");
-    row("weight class of every size", "std", false, -1, "NPS 12 STD", "NPS 12 Sch 40", "");
-    row("unknown size: the nearest", "DN7", false, -1, "EN 10255-M DN8", "EN 10255-M DN50",
-        "nearest");
-    row("nothing like it", "xyz", false, 0, "", "", "\"xyz\"");
+    for (const char* text : {"", "2\" sch40", "2 inch", "sch 80s", "DN7", "xyz"})
+        QTest::newRow(text) << QString::fromUtf8(text);
 }
 
-void WindowActionsTest::filterTakesTheNamesUsersWrite() {
+void ContextMenuActionsTest::filterShowsTheLibrarysPipes() {
     QFETCH(QString, text);
-    QFETCH(bool, exact);
-    QFETCH(int, count);
-    QFETCH(QString, shown);
-    QFETCH(QString, notShown);
-    QFETCH(QString, note);
-    const tarnvik::qt::PipeFilter filter = tarnvik::qt::FilterPipes(text.toStdString());
     QStringList names;
-    for (const sizing::PipeSize* p : filter.pipes) names << QString::fromStdString(p->name);
-    QCOMPARE(filter.exact, exact);
-    if (count >= 0) QCOMPARE(names.size(), count);
-    if (!shown.isEmpty()) QVERIFY2(names.contains(shown), qPrintable(names.join(", ")));
-    if (!notShown.isEmpty()) QVERIFY2(!names.contains(notShown), qPrintable(names.join(", ")));
-    if (note.isEmpty())
-        QCOMPARE(filter.note, std::string());
-    else
-        QVERIFY2(QString::fromStdString(filter.note).contains(note), filter.note.c_str());
-    // The note explains; the list shows the pipes, the note need not repeat them.
-    for (const QString& name : names)
-        QVERIFY2(!QString::fromStdString(filter.note).contains(name), filter.note.c_str());
-
-    // The dialog shows the same rows.
+    for (const sizing::PipeSize* p : tarnvik::frontend::FilterPipes(text.toStdString()).pipes)
+        names << QString::fromStdString(p->name);
     PipeSizesDialog dialog(nullptr);
     dialog.FilterBox()->setText(text);
     QCOMPARE(VisibleRows(*dialog.List()), names);
 }
 
-void WindowActionsTest::copyResultsGivesTheInputsAndResultsForASpreadsheet() {
+void ContextMenuActionsTest::copyResultsGivesTheInputsAndResultsForASpreadsheet() {
     Fixture f;
     ChooseSensor(f, kQA70);
     ClickRadio(f, id::kFlowTypeFad);
@@ -353,7 +315,7 @@ void WindowActionsTest::copyResultsGivesTheInputsAndResultsForASpreadsheet() {
     VerifySameAsReference(f);
 }
 
-void WindowActionsTest::ctrlCWithASelectionCopiesTheSelection_data() {
+void ContextMenuActionsTest::ctrlCWithASelectionCopiesTheSelection_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("length");
@@ -361,7 +323,7 @@ void WindowActionsTest::ctrlCWithASelectionCopiesTheSelection_data() {
     QTest::newRow("result box, all of it") << id::kMaxFlow << 0 << -1;
 }
 
-void WindowActionsTest::ctrlCWithASelectionCopiesTheSelection() {
+void ContextMenuActionsTest::ctrlCWithASelectionCopiesTheSelection() {
     QFETCH(int, box);
     QFETCH(int, start);
     QFETCH(int, length);
@@ -378,7 +340,7 @@ void WindowActionsTest::ctrlCWithASelectionCopiesTheSelection() {
     QCOMPARE(edit->selectedText(), selected);
 }
 
-void WindowActionsTest::savingWritesTheSheetOfTheWindow() {
+void ContextMenuActionsTest::savingWritesTheSheetOfTheWindow() {
     Fixture f;
     ChooseSensor(f, kQA30);
     ClickRadio(f, id::kUnitM3h);
@@ -418,7 +380,7 @@ void WindowActionsTest::savingWritesTheSheetOfTheWindow() {
     expected.tag = "FT-101";
     expected.customer = "Nordvik AB";
     expected.date = "2024-05-17";
-    expected.version = TARNVIK_VERSION;
+    expected.version = tarnvik::frontend::ProgramVersion();
     expected.context = tarnvik::ReadCalculationContext(f.reference, "NPS 2 Sch 40");
     const sizing::TableResult table =
         sizing::RangeTable({.options = {{"sensor", "QA30"}, {"unit", "m3/h"}},
@@ -437,9 +399,10 @@ void WindowActionsTest::savingWritesTheSheetOfTheWindow() {
     VerifySameAsReference(f);
 }
 
-void WindowActionsTest::aSheetWithoutItsChartSaysWhy() {
+void ContextMenuActionsTest::aSheetWithoutItsChartSaysWhy() {
     // A process pressure the window refuses cannot be replayed for the
-    // other rows of the chart: the sheet is still written, without it.
+    // other rows of the chart: the sheet is still written, without it,
+    // and says why both on the page and to the user.
     Fixture f;
     ChooseSensor(f, kQA70);
     OnNextModal<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
@@ -455,17 +418,25 @@ void WindowActionsTest::aSheetWithoutItsChartSaysWhy() {
     prompts.offerToOpen = [&](QWidget*, const QString&, const QString& note) { chartNote = note; };
     f.window.Actions().SaveSheetAction()->trigger();
 
-    sizing::SizingSheet expected;
-    expected.date = "2024-05-17";
-    expected.version = TARNVIK_VERSION;
-    expected.context = tarnvik::ReadCalculationContext(f.reference);
-    QCOMPARE(ReadFile(path), QString::fromStdString(sizing::SizingSheetHtml(expected)));
-    QVERIFY2(chartNote.startsWith(QStringLiteral("The range chart is left out: ")) &&
+    const QString leftOut = QStringLiteral("The range chart is left out: ");
+    QVERIFY2(chartNote.startsWith(leftOut) &&
                  chartNote.contains(QStringLiteral("Pressure is not correct!")),
              qPrintable(chartNote));
+    const std::string reason = chartNote.mid(leftOut.size()).toStdString();
+
+    sizing::SizingSheet expected;
+    expected.date = "2024-05-17";
+    expected.version = tarnvik::frontend::ProgramVersion();
+    expected.context = tarnvik::ReadCalculationContext(f.reference);
+    expected.chartError = reason;
+    const QString saved = ReadFile(path);
+    QCOMPARE(saved, QString::fromStdString(sizing::SizingSheetHtml(expected)));
+    QVERIFY(saved.contains(QStringLiteral("The range chart could not be drawn: ") +
+                           QString::fromStdString(reason).toHtmlEscaped()));
+    QVERIFY(!saved.contains(QStringLiteral("<figure>")));
 }
 
-void WindowActionsTest::sheetFieldsAreAskedByKeyboard() {
+void ContextMenuActionsTest::sheetFieldsAreAskedByKeyboard() {
     Fixture f;
     const SheetFields given{"Sizing sheet", "Old project", "", ""};
     OnNextModal<QDialog>([](QDialog& d) {
@@ -494,7 +465,7 @@ void WindowActionsTest::sheetFieldsAreAskedByKeyboard() {
     QVERIFY(!f.dlg.Window().Ended());
 }
 
-void WindowActionsTest::aWriteErrorShowsAMessage() {
+void ContextMenuActionsTest::aWriteErrorShowsAMessage() {
     Fixture f;
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("no such folder/sheet.html"));
@@ -519,7 +490,7 @@ void WindowActionsTest::aWriteErrorShowsAMessage() {
     QVERIFY(!f.dlg.Window().Ended());
 }
 
-void WindowActionsTest::menusAreReachableByKeyboardAndNamed() {
+void ContextMenuActionsTest::menusAreReachableByKeyboardAndNamed() {
     Fixture f;
     ChooseSensor(f, kQA30);
 
@@ -565,8 +536,8 @@ void WindowActionsTest::menusAreReachableByKeyboardAndNamed() {
 
 int main(int argc, char** argv) {
     tarnvik::qt::CTarnvikApp app(argc, argv);
-    WindowActionsTest test;
+    ContextMenuActionsTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "window_actions_test.moc"
+#include "context_menu_actions_test.moc"

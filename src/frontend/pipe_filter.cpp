@@ -1,17 +1,17 @@
-#include "pipe_filter.h"
+#include "frontend/pipe_filter.h"
 
 #include <algorithm>
-#include <cctype>
 
-namespace tarnvik::qt {
+namespace tarnvik::frontend {
 
 namespace {
 
+// ASCII only: the C library's classes follow the process's locale.
 std::string Folded(std::string_view text) {
     std::string out;
     for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (!std::isspace(u)) out += static_cast<char>(std::tolower(u));
+        if (c == ' ' || (c >= '\t' && c <= '\r')) continue;
+        out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
     return out;
 }
@@ -49,4 +49,4 @@ PipeFilter FilterPipes(std::string_view text) {
     return filter;
 }
 
-}  // namespace tarnvik::qt
+}  // namespace tarnvik::frontend

@@ -1,6 +1,9 @@
-// The calculator window for JavaScript: a started CTarnvikDlg that a page
-// drives with the user's actions and reads back as plain objects. It adds
-// no behaviour; it only translates between the dialog model and JS values.
+// One calculator for the page: a started CTarnvikDlg that the page drives
+// with the user's actions and reads back as plain objects, with what the
+// library's front-end API adds beside the window (the chosen pipe, the
+// sizing sheet, the copied results, the current ranges, the finder).
+// JavaScript knows it as `Window`. It adds no behaviour; it only
+// translates between the library and JS values.
 #pragma once
 
 #include <emscripten/val.h>
@@ -9,18 +12,19 @@
 #include <string>
 
 #include "frontend/chosen_pipe.h"
+#include "frontend/finder_form.h"
 #include "session/calculation_context.h"
 #include "ui/tarnvik_dlg.h"
 
 namespace tarnvik::web {
 
-class WindowApi {
+class CalculatorBinding {
   public:
     // Runs the start-up sequence, so the first results are already shown.
-    WindowApi();
-    WindowApi(const WindowApi&) = delete;
-    WindowApi& operator=(const WindowApi&) = delete;
-    ~WindowApi();
+    CalculatorBinding();
+    CalculatorBinding(const CalculatorBinding&) = delete;
+    CalculatorBinding& operator=(const CalculatorBinding&) = delete;
+    ~CalculatorBinding();
 
     // {caption, width, height}: the window's title and client size in pixels.
     emscripten::val Info() const;
@@ -28,6 +32,12 @@ class WindowApi {
     // caption, tab, x, y, width, height, text, enabled, checked, items,
     // selection, font, name, description, group}.
     emscripten::val Controls() const;
+    // How each row is drawn, in template order, facts that never change:
+    // {row, id, key, role, drawnWidth, bordered, red}: the library's name
+    // for the control ("" without an identifier), what it is for
+    // ("statusLine", "result", "input", ...), its width in pixels, a
+    // border on an output box (input boxes always have one), red text.
+    emscripten::val Presentation() const;
     // The object of control `id`, or null.
     emscripten::val Control(int id) const;
     // Grows with every change of any control.
@@ -58,11 +68,32 @@ class WindowApi {
     // The inputs and results as tab-separated lines, "label TAB value TAB
     // unit", to paste into a spreadsheet.
     std::string ResultsText() const;
-    // fields: {title, project, tag, customer, date}, texts printed as
-    // given (empty ones left out). Returns {html, chartError}: the
-    // printable sizing sheet of the current calculation; without its range
-    // chart, and the reason in chartError, where that cannot be drawn.
+    // The results, and the status line, as words to announce.
+    std::string ResultsInWords() const;
+    std::string StatusInWords() const;
+    // fields: {title, project, tag, customer, date: {year, month, day}},
+    // the date as the browser's clock reads it. Returns {html, fileName,
+    // chartError}: the printable sizing sheet of the current calculation,
+    // the name to save it as, and why the range chart is not on it (empty
+    // when it is).
     emscripten::val SizingSheet(const emscripten::val& fields) const;
+
+    // The ranges of the window's sensor type at its settings: {title,
+    // note, table, chart}; table as the finder's, its rows with `current`;
+    // chart an SVG text, or "" where there is none. required, when given,
+    // is a finder's {low, high, unit}, marked on the chart where the
+    // window shows that unit.
+    emscripten::val CurrentRanges(const emscripten::val& required) const;
+    // "Which sensor fits?" at the conditions set in this window. form:
+    // {minFlow, maxFlow, unit, diameters}, texts as typed. Returns
+    // {conditions, conditionsKey, error, table, nothing, notes, required};
+    // table {caption, columns: [{heading, number}], rows: [{cells,
+    // current}]} or null; notes [{title, lines}]; required {low, high,
+    // unit} or null.
+    emscripten::val WhichSensorFits(const emscripten::val& form);
+    // The window's conditions for the finder: {text, key}. A search is due
+    // again where key differs from the last answer's conditionsKey.
+    emscripten::val FinderConditions();
 
   private:
     CalculationContext CurrentContext() const;
@@ -73,6 +104,7 @@ class WindowApi {
 
     CTarnvikDlg dlg_;
     frontend::ChosenPipe pipe_;
+    frontend::FinderConditions finderConditions_;
     emscripten::val messageBox_ = emscripten::val::null();
     emscripten::val jsonParse_ = emscripten::val::global("JSON")["parse"];
     emscripten::val textDecoder_ = emscripten::val::global("TextDecoder").new_();

@@ -1,4 +1,4 @@
-#include "window_api.h"
+#include "calculator_binding.h"
 
 #include <emscripten/bind.h>
 
@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "session/calculation_context.h"
-#include "ui/accessible_text.h"
+#include "ui/control_presentation.h"
 
 namespace tarnvik::web {
 
@@ -91,7 +91,7 @@ void AppendField(std::string& out, const char* name, bool flag) {
 }  // namespace
 
 // The message box caption is the program's name, as on the desktop.
-WindowApi::WindowApi() : dlg_("tarnvik") {
+CalculatorBinding::CalculatorBinding() : dlg_("tarnvik") {
     dlg_.Window().SetMessageBoxHook([this](std::string_view text, std::string_view caption) {
         if (messageBox_.isNull() || messageBox_.isUndefined()) return;
         messageBox_(std::string(text), std::string(caption));
@@ -99,11 +99,11 @@ WindowApi::WindowApi() : dlg_("tarnvik") {
     dlg_.OnInitDialog();
 }
 
-WindowApi::~WindowApi() {
+CalculatorBinding::~CalculatorBinding() {
     dlg_.Window().SetMessageBoxHook(nullptr);
 }
 
-val WindowApi::Info() const {
+val CalculatorBinding::Info() const {
     const dialog::DialogTemplate& t = dlg_.Window().Template();
     val info = val::object();
     info.set("caption", std::string(t.caption));
@@ -115,7 +115,7 @@ val WindowApi::Info() const {
 // The controls cross into JavaScript as one JSON text: a page mirrors them
 // after every user event, and one crossing costs far less than a property
 // set for each field of each control.
-void WindowApi::AppendControl(std::string& out, std::size_t index) const {
+void CalculatorBinding::AppendControl(std::string& out, std::size_t index) const {
     const dialog::Control& c = dlg_.Window().Controls()[index];
     const AccessibleText spoken = DescribeControl(dlg_.Window(), index);
     out += "{\"row\":" + std::to_string(index + 1);
@@ -146,7 +146,7 @@ void WindowApi::AppendControl(std::string& out, std::size_t index) const {
     out += '}';
 }
 
-val WindowApi::Parse(const std::string& json) const {
+val CalculatorBinding::Parse(const std::string& json) const {
     // The UTF-8 bytes decoded in one call of TextDecoder, straight from the
     // module's memory (embind's own string conversion walks them in JS).
     const auto* bytes = reinterpret_cast<const unsigned char*>(json.data());
@@ -155,7 +155,7 @@ val WindowApi::Parse(const std::string& json) const {
     return jsonParse_(text);
 }
 
-val WindowApi::Controls() const {
+val CalculatorBinding::Controls() const {
     std::string json = "[";
     const std::size_t count = dlg_.Window().Controls().size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -166,7 +166,29 @@ val WindowApi::Controls() const {
     return Parse(json);
 }
 
-val WindowApi::Control(int id) const {
+// Facts that never change for a control: given once, so that the mirror
+// after every user event carries only what can change.
+val CalculatorBinding::Presentation() const {
+    std::string json = "[";
+    const auto controls = dlg_.Window().Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const dialog::Control& c = controls[i];
+        const ControlFacts* facts = FactsOf(c.id);
+        if (i > 0) json += ',';
+        json += "{\"row\":" + std::to_string(i + 1);
+        json += c.id == dialog::kNoId ? ",\"id\":null" : ",\"id\":" + std::to_string(c.id);
+        AppendField(json, "key", facts ? facts->key : std::string_view());
+        AppendField(json, "role", RoleName(RoleOf(c)));
+        AppendField(json, "drawnWidth", DrawnWidth(c));
+        AppendField(json, "bordered", DrawnWithBorder(c));
+        AppendField(json, "red", DrawnInRed(c));
+        json += '}';
+    }
+    json += ']';
+    return Parse(json);
+}
+
+val CalculatorBinding::Control(int id) const {
     const auto controls = dlg_.Window().Controls();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (controls[i].id != id || id == dialog::kNoId) continue;
@@ -177,12 +199,12 @@ val WindowApi::Control(int id) const {
     return val::null();
 }
 
-double WindowApi::Revision() const {
+double CalculatorBinding::Revision() const {
     // A double holds every count a session can reach exactly (2^53).
     return static_cast<double>(dlg_.Window().Revision());
 }
 
-val WindowApi::Context() const {
+val CalculatorBinding::Context() const {
     const CalculationContext context = CurrentContext();
     val inputs = val::array();
     for (std::size_t i = 0; i < context.inputs.size(); ++i) {
@@ -213,25 +235,25 @@ val WindowApi::Context() const {
 
 // After each user action the chosen pipe is forgotten once the box no
 // longer shows its diameter, so that changing back never brings it back.
-bool WindowApi::Choose(int id, int index) {
+bool CalculatorBinding::Choose(int id, int index) {
     const bool taken = dlg_.Window().UserChoose(id, index);
     pipe_.ForgetIfStale(dlg_.Window());
     return taken;
 }
 
-bool WindowApi::Type(int id, const std::string& text) {
+bool CalculatorBinding::Type(int id, const std::string& text) {
     const bool taken = dlg_.Window().UserType(id, text);
     pipe_.ForgetIfStale(dlg_.Window());
     return taken;
 }
 
-bool WindowApi::Click(int id) {
+bool CalculatorBinding::Click(int id) {
     const bool taken = dlg_.Window().UserClick(id);
     pipe_.ForgetIfStale(dlg_.Window());
     return taken;
 }
 
-void WindowApi::OnMessageBox(val callback) {
+void CalculatorBinding::OnMessageBox(val callback) {
     messageBox_ = std::move(callback);
 }
 

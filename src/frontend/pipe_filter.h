@@ -1,5 +1,6 @@
-// Which pipes the pipe sizes list shows for what the user wrote in its
-// filter box: a pipe's name as users write it, or a part of the names.
+// Which pipes a list of pipe sizes shows for what the user wrote in its
+// filter box (the window's "Pipe sizes…" dialog): a pipe's name as users
+// write it, or a part of the names.
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 
 #include "sizing/pipe_standards.h"
 
-namespace tarnvik::qt {
+namespace tarnvik::frontend {
 
 struct PipeFilter {
     std::vector<const sizing::PipeSize*> pipes;  // in the table's order
@@ -22,9 +23,10 @@ struct PipeFilter {
 // - nothing written: every pipe;
 // - a name FindPipe reads as one pipe (`2" sch40`, `DN50 M`): that pipe;
 // - a part of the standards', pipes' and walls' names, without regard to
-//   case and spaces ("sch 40", "STD", "10255-H"): the pipes that have it;
+//   ASCII case and blanks ("sch 40", "STD", "10255-H"): the pipes that
+//   have it, whatever the process's locale;
 // - otherwise the near matches FindPipe lists (the pipes an ambiguous
 //   name fits, the neighbouring sizes), with its message as the note.
 PipeFilter FilterPipes(std::string_view text);
 
-}  // namespace tarnvik::qt
+}  // namespace tarnvik::frontend

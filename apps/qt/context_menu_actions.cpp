@@ -1,4 +1,4 @@
-#include "window_actions.h"
+#include "context_menu_actions.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,8 +19,8 @@
 #include "pipe_sizes_dialog.h"
 #include "session/calculation_context.h"
 #include "sheet_prompts.h"
-#include "sizing/sizing_sheet.h"
 #include "tarnvik_window.h"
+#include "write_file_replacing.h"
 
 namespace tarnvik::qt {
 
@@ -39,7 +39,7 @@ QAction* MakeAction(QWidget& window, const QString& text, QList<QKeySequence> ke
 
 }  // namespace
 
-WindowActions::WindowActions(TarnvikWindow& window, dialog::Dialog& model)
+ContextMenuActions::ContextMenuActions(TarnvikWindow& window, dialog::Dialog& model)
     : QObject(&window), window_(window), model_(model) {
     // Mnemonics apart from those of the edit boxes' own entries (Undo,
     // Redo, Cut, Copy, Paste), which share a menu with these.
@@ -71,7 +71,7 @@ WindowActions::WindowActions(TarnvikWindow& window, dialog::Dialog& model)
     prompts_.offerToOpen = OfferToOpenSheet;
 }
 
-bool WindowActions::eventFilter(QObject* watched, QEvent* event) {
+bool ContextMenuActions::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit) return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::ContextMenu) {
@@ -92,7 +92,7 @@ bool WindowActions::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void WindowActions::ShowMenu(const QPoint& globalPos) {
+void ContextMenuActions::ShowMenu(const QPoint& globalPos) {
     if (!menu_) {
         menu_ = new QMenu(&window_);
         menu_->setObjectName(QStringLiteral("tarnvikWindowMenu"));
@@ -103,7 +103,7 @@ void WindowActions::ShowMenu(const QPoint& globalPos) {
     menu_->popup(globalPos);
 }
 
-void WindowActions::OpenPipeSizes() {
+void ContextMenuActions::OpenPipeSizes() {
     if (!pipeDialog_) pipeDialog_ = new PipeSizesDialog(&window_);
     const bool allowed = model_.IsEnabled(id::kDiameter);
     pipeDialog_->SetTypingAllowed(allowed, FromUtf8(frontend::WhyNoPipe(model_)));
@@ -113,7 +113,7 @@ void WindowActions::OpenPipeSizes() {
     if (const sizing::PipeSize* pipe = pipeDialog_->SelectedPipe()) TypePipe(*pipe);
 }
 
-bool WindowActions::TypePipe(const sizing::PipeSize& pipe) {
+bool ContextMenuActions::TypePipe(const sizing::PipeSize& pipe) {
     auto* box = qobject_cast<QLineEdit*>(window_.ControlWidget(id::kDiameter));
     if (!box || !model_.IsEnabled(id::kDiameter)) return false;
     // Replacing the text as an edit (not setText) reaches the window
@@ -124,40 +124,41 @@ bool WindowActions::TypePipe(const sizing::PipeSize& pipe) {
     return pipe_.Remember(model_, pipe);
 }
 
-std::string WindowActions::PipeName() const {
+std::string ContextMenuActions::PipeName() const {
     return pipe_.Name(model_);
 }
 
-void WindowActions::AfterUserInput() {
+void ContextMenuActions::AfterUserInput() {
     pipe_.ForgetIfStale(model_);
 }
 
-void WindowActions::CopyResults() {
+void ContextMenuActions::CopyResults() {
     const std::string text =
         frontend::CopiedResultsText(ReadCalculationContext(model_, PipeName()));
     QGuiApplication::clipboard()->setText(FromUtf8(text));
 }
 
-QString WindowActions::SuggestedSheetPath(QDate date) const {
+QString ContextMenuActions::SuggestedSheetPath(const QString& fileName) const {
     QString folder = folder_;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    return QDir(folder).filePath(DefaultSheetFileName(model_.SelectedItem(id::kSensorType), date));
+    return QDir(folder).filePath(fileName);
 }
 
-void WindowActions::SaveSizingSheet() {
-    const std::optional<SheetFields> fields = prompts_.askFields(&window_, fields_);
+void ContextMenuActions::SaveSizingSheet() {
+    const std::optional<frontend::SheetFields> fields = prompts_.askFields(&window_, fields_);
     if (!fields) return;
     fields_ = *fields;
-    const QDate date = prompts_.today();
-    const QString path = prompts_.askFileName(&window_, SuggestedSheetPath(date));
+    const QDate today = prompts_.today();
+    const frontend::CalculationSheet sheet = frontend::MakeCalculationSheet(
+        model_, PipeName(), fields_, {today.year(), today.month(), today.day()});
+    const QString path =
+        prompts_.askFileName(&window_, SuggestedSheetPath(FromUtf8(sheet.fileName)));
     if (path.isEmpty()) return;
     folder_ = QFileInfo(path).absolutePath();
 
-    const WindowSheet made = MakeWindowSheet(model_, PipeName(), fields_, date);
-    if (const QString error = WriteFileReplacing(path, sizing::SizingSheetHtml(made.sheet));
-        !error.isEmpty()) {
+    if (const QString error = WriteFileReplacing(path, sheet.html); !error.isEmpty()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Save sizing sheet"),
                         QStringLiteral("The sizing sheet could not be saved as\n") +
                             QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + error,
@@ -168,8 +169,8 @@ void WindowActions::SaveSizingSheet() {
         return;
     }
     QString chartNote;
-    if (!made.chartError.empty())
-        chartNote = QStringLiteral("The range chart is left out: ") + FromUtf8(made.chartError);
+    if (!sheet.chartError.empty())
+        chartNote = QStringLiteral("The range chart is left out: ") + FromUtf8(sheet.chartError);
     prompts_.offerToOpen(&window_, path, chartNote);
 }
 

@@ -1,0 +1,157 @@
+// What the page shows beside the window, from the library's front-end API:
+// the chosen pipe, the copied results and the results in words, the sizing
+// sheet, the current ranges and the finder.
+#include <string>
+
+#include "calculator_binding.h"
+#include "core/control_ids.h"
+#include "frontend/calculation_sheet.h"
+#include "frontend/copied_results.h"
+#include "frontend/current_ranges.h"
+#include "frontend/results_in_words.h"
+#include "frontend/rows_table.h"
+#include "js_values.h"
+#include "sizing/range_chart.h"
+#include "sizing_api.h"
+
+namespace tarnvik::web {
+
+using emscripten::val;
+
+namespace {
+
+val TableObject(const frontend::RowsTable& table) {
+    val columns = val::array();
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        val column = val::object();
+        column.set("heading", table.columns[i].heading);
+        column.set("number", table.columns[i].number);
+        columns.set(i, column);
+    }
+    val rows = val::array();
+    for (std::size_t i = 0; i < table.rows.size(); ++i) {
+        val row = val::object();
+        row.set("cells", Strings(table.rows[i].cells));
+        row.set("current", table.rows[i].current);
+        rows.set(i, row);
+    }
+    val out = val::object();
+    out.set("caption", table.caption);
+    out.set("columns", columns);
+    out.set("rows", rows);
+    return out;
+}
+
+val RequiredObject(const std::optional<frontend::RequiredFlow>& required) {
+    if (!required) return val::null();
+    val out = val::object();
+    out.set("low", required->low);
+    out.set("high", required->high);
+    out.set("unit", required->unit);
+    return out;
+}
+
+std::optional<frontend::RequiredFlow> RequiredOf(const val& given) {
+    if (given.isUndefined() || given.isNull()) return std::nullopt;
+    return frontend::RequiredFlow{Text(given["low"]), Text(given["high"]), Text(given["unit"])};
+}
+
+}  // namespace
+
+CalculationContext CalculatorBinding::CurrentContext() const {
+    return ReadCalculationContext(dlg_, Pipe());
+}
+
+val CalculatorBinding::TypePipe(const std::string& name) {
+    const sizing::PipeLookup found = sizing::FindPipe(name);
+    val result = PipeLookupObject(found);
+    if (!found) return result;
+    if (std::string why = frontend::WhyNoPipe(dlg_.Window()); !why.empty()) {
+        result.set("error", why);
+        return result;
+    }
+    Type(id::kDiameter, found.pipe->innerText);
+    pipe_.Remember(dlg_.Window(), *found.pipe);
+    return result;
+}
+
+std::string CalculatorBinding::Pipe() const {
+    return pipe_.Name(dlg_.Window());
+}
+
+std::string CalculatorBinding::ResultsText() const {
+    return frontend::CopiedResultsText(CurrentContext());
+}
+
+std::string CalculatorBinding::ResultsInWords() const {
+    return frontend::ResultsInWords(CurrentContext());
+}
+
+std::string CalculatorBinding::StatusInWords() const {
+    return frontend::StatusInWords(dlg_.Window());
+}
+
+val CalculatorBinding::SizingSheet(const val& fields) const {
+    frontend::SheetFields given;
+    given.title = Text(FieldOf(fields, "title"));
+    given.project = Text(FieldOf(fields, "project"));
+    given.tag = Text(FieldOf(fields, "tag"));
+    given.customer = Text(FieldOf(fields, "customer"));
+    const val date = FieldOf(fields, "date");
+    const frontend::CalendarDate day{Integer(FieldOf(date, "year"), -1),
+                                     Integer(FieldOf(date, "month"), 0),
+                                     Integer(FieldOf(date, "day"), 0)};
+    const frontend::CalculationSheet sheet =
+        frontend::MakeCalculationSheet(dlg_.Window(), Pipe(), given, day);
+    val result = val::object();
+    result.set("html", sheet.html);
+    result.set("fileName", sheet.fileName);
+    result.set("chartError", sheet.chartError);
+    return result;
+}
+
+val CalculatorBinding::CurrentRanges(const val& required) const {
+    const frontend::CurrentRanges ranges =
+        frontend::CurrentRangesOf(CurrentContext(), RequiredOf(required));
+    const frontend::RangesHeadings headings = frontend::RangesHeadingsOf(ranges);
+    val out = val::object();
+    out.set("title", headings.title);
+    out.set("note", headings.note);
+    out.set("table",
+            TableObject(frontend::SizingRowsTable(headings.caption, ranges.rows, ranges.current)));
+    out.set("chart", ranges.chart ? sizing::RangeChartSvg(*ranges.chart) : std::string());
+    return out;
+}
+
+val CalculatorBinding::WhichSensorFits(const val& form) {
+    const frontend::FinderAnswer answer =
+        frontend::AnswerFinder(CurrentContext(), finderConditions_,
+                               {Text(FieldOf(form, "minFlow")), Text(FieldOf(form, "maxFlow")),
+                                Text(FieldOf(form, "unit")), Text(FieldOf(form, "diameters"))});
+    val notes = val::array();
+    for (std::size_t i = 0; i < answer.notes.size(); ++i) {
+        val note = val::object();
+        note.set("title", answer.notes[i].title);
+        note.set("lines", Strings(answer.notes[i].lines));
+        notes.set(i, note);
+    }
+    val out = val::object();
+    out.set("conditions", answer.conditions);
+    out.set("conditionsKey", answer.conditionsKey);
+    out.set("error", answer.error);
+    out.set("table", answer.table ? TableObject(*answer.table) : val::null());
+    out.set("nothing", answer.nothing);
+    out.set("notes", notes);
+    out.set("required", RequiredObject(answer.required));
+    return out;
+}
+
+val CalculatorBinding::FinderConditions() {
+    const std::vector<ContextEntry> set = finderConditions_.Of(CurrentContext());
+    val out = val::object();
+    out.set("text", frontend::ConditionsSentence(set));
+    out.set("key", frontend::ConditionsKey(set));
+    return out;
+}
+
+}  // namespace tarnvik::web
