@@ -2,14 +2,14 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <cstdio>
-#include <ctime>
 #include <system_error>
 
 #include "cli/command_line.h"
-#include "cli/output_file.h"
 #include "cli/pipe_option.h"
+#include "core/civil_date.h"
 #include "frontend/current_ranges.h"
+#include "portable/file_replace.h"
+#include "portable/local_date.h"
 #include "session/calculation_context.h"
 #include "session/message_text.h"
 #include "session/session.h"
@@ -27,12 +27,6 @@ constexpr const char* kName = "tarnvik-calc";
 // 9999-12-31T23:59:59Z: a later date has no four-digit year.
 constexpr long long kLastSecond = 253402300799LL;
 
-std::string DateText(const std::tm& t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-    return text;
-}
-
 int Fail(std::ostream& err, const std::string& message, int status) {
     err << kName << ": " << message << '\n';
     return status;
@@ -41,7 +35,6 @@ int Fail(std::ostream& err, const std::string& message, int status) {
 }  // namespace
 
 SheetDate SheetDateOf(const char* sourceDateEpoch) {
-    std::tm t{};
     if (sourceDateEpoch != nullptr && *sourceDateEpoch != '\0') {
         const std::string_view text(sourceDateEpoch);
         long long seconds = -1;
@@ -52,13 +45,11 @@ SheetDate SheetDateOf(const char* sourceDateEpoch) {
             return {"", "SOURCE_DATE_EPOCH " + session::Quoted(text) +
                             " is not a whole number of seconds since 1970-01-01 (up to "
                             "year 9999)"};
-        const std::time_t when = static_cast<std::time_t>(seconds);
-        if (!gmtime_r(&when, &t)) return {"", "SOURCE_DATE_EPOCH is out of range"};
-        return {DateText(t), ""};
+        return {IsoDateText(CivilDateFromUnixSeconds(seconds)), ""};
     }
-    const std::time_t now = std::time(nullptr);
-    if (!localtime_r(&now, &t)) return {"", "cannot read the date"};
-    return {DateText(t), ""};
+    const std::optional<CivilDate> today = portable::LocalDateToday();
+    if (!today) return {"", "cannot read the date"};
+    return {IsoDateText(*today), ""};
 }
 
 CLI::App& SheetCommand::Add(CLI::App& parent) {
@@ -111,7 +102,7 @@ int SheetCommand::Run(session::OptionValues values, const std::optional<std::str
         out << html;
         return kExitOk;
     }
-    if (std::string e = WriteFileReplacing(output_, html); !e.empty())
+    if (std::string e = portable::WriteFileReplacing(output_, html); !e.empty())
         return Fail(err, "sheet: cannot write " + session::Quoted(output_) + ": " + e,
                     kExitSomeFailed);
     return kExitOk;

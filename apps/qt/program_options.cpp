@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "frontend/licence_notice.h"
+
 #ifndef TARNVIK_VERSION
 #error "TARNVIK_VERSION must name the project version"
 #endif
@@ -17,7 +19,7 @@ constexpr const char* kHelp =
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "      --version  show the version and licence and exit\n"
     "\n"
     "Qt's standard options are accepted too, for example -platform NAME,\n"
     "-display DISPLAY (X11) and -style NAME.\n"
@@ -40,6 +42,7 @@ std::optional<int> HandleInformationOptions(int argc, char** argv, std::FILE* ou
         }
         if (arg == "--version") {
             std::fputs("tarnvik " TARNVIK_VERSION "\n", out);
+            std::fputs(frontend::kLicenceNotice, out);
             return std::fflush(out) == 0 && !std::ferror(out) ? 0 : 1;
         }
     }

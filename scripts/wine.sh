@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs a Windows program under wine in the project's own prefix,
+# build/windows/wine-prefix (TARNVIK_WINEPREFIX names another), never the
+# user's: scripts/wine.sh build/windows/apps/cli/tarnvik-calc.exe --help
+#
+# The first call makes the prefix: wine's own fonts copied in (Debian's
+# wine does not load them by itself), the menu builder off so that nothing
+# is written into the user's menus, and the null graphics driver, so that
+# no display is needed. Then it starts a wine server that stays for five
+# minutes after its last program, and makes one call with the standard
+# streams closed: the services that wine starts with its first program
+# would otherwise inherit the caller's pipes, and a test runner reading
+# them would wait for them to end.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX=${TARNVIK_WINEPREFIX:-$root/build/windows/wine-prefix}
+export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
+
+mkdir -p "$(dirname "$WINEPREFIX")"
+exec 9>"$WINEPREFIX.lock"
+flock 9
+if [ ! -e "$WINEPREFIX/.tarnvik-prefix" ]; then
+  echo "wine: making the prefix $WINEPREFIX" >&2
+  wineserver --kill 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+  wineboot --init </dev/null >/dev/null 2>&1
+  wineserver --wait
+  fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  mkdir -p "$fonts"
+  cp /usr/share/wine/fonts/* "$fonts/"
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
+  wineserver --wait
+  touch "$WINEPREFIX/.tarnvik-prefix"
+fi
+# 0: a new server started, so wine's services are still to come;
+# 2: one runs already.
+status=0
+wineserver --persistent=300 || status=$?
+if [ "$status" -eq 0 ]; then
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+fi
+flock -u 9
+exec 9>&-
+exec wine "$@"
