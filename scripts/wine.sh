@@ -14,6 +14,15 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Wine turns the Unix arguments into Windows' UTF-16 command line with the
+# Unix locale's character set; in the "C" locale that is ASCII, and every
+# other character would be lost before the program starts (Windows itself
+# hands a program its command line as UTF-16). The same locale in UTF-8.
+for variable in LC_ALL LC_CTYPE LANG; do
+  case ${!variable:-} in
+    C | POSIX) export "$variable=C.UTF-8" ;;
+  esac
+done
 export WINEPREFIX=${TARNVIK_WINEPREFIX:-$root/build/windows/wine-prefix}
 export WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 
@@ -34,9 +43,9 @@ if [ ! -e "$WINEPREFIX/.tarnvik-prefix" ]; then
   touch "$WINEPREFIX/.tarnvik-prefix"
 fi
 # 0: a new server started, so wine's services are still to come;
-# 2: one runs already.
+# 2: one runs already. The server, too, must not hold the caller's streams.
 status=0
-wineserver --persistent=300 || status=$?
+wineserver --persistent=300 </dev/null >/dev/null 2>&1 || status=$?
 if [ "$status" -eq 0 ]; then
   wine cmd /c exit </dev/null >/dev/null 2>&1
 fi

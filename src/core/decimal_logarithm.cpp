@@ -78,9 +78,11 @@ double Log10(double x) {
     const double y = k;
     const double result = y * kLog10TwoHigh + (y * kLog10TwoLow + kInverseLn10 * LnNearOne(m));
 
-    // A power of ten has its exponent as its logarithm, exactly.
+    // A power of ten has its exponent as its logarithm, exactly; a
+    // subnormal one is too far from its power for that.
     const double nearest = std::nearbyint(result);
-    if (std::fabs(result - nearest) < 1e-9 && PowerOfTen(static_cast<std::int64_t>(nearest)) == x)
+    if (k > -1023 && std::fabs(result - nearest) < 1e-9 &&
+        PowerOfTen(static_cast<std::int64_t>(nearest)) == x)
         return nearest;
     return result;
 }

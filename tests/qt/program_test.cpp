@@ -91,7 +91,7 @@ void ProgramTest::helpAndVersionNeedNoDisplay_data() {
     QTest::newRow("-h") << "-h" << QByteArray("Usage: tarnvik [OPTION]...\n");
     QTest::newRow("--version") << "--version"
                                << QByteArray("tarnvik " TARNVIK_VERSION "\n") +
-                                      frontend::kLicenceNotice;
+                                      tarnvik::frontend::kLicenceNotice;
 }
 
 void ProgramTest::helpAndVersionNeedNoDisplay() {
