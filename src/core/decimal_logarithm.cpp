@@ -11,11 +11,13 @@ namespace tarnvik {
 
 namespace {
 
-// log10(2) split so that k * kLog10TwoHigh is exact for every binary
-// exponent k, and 1/ln(10).
-constexpr double kLog10TwoHigh = 3.01029995663611771306e-01;  // 0x3FD34413509F6000
-constexpr double kLog10TwoLow = 3.69423907715893078616e-13;
-constexpr double kInverseLn10 = 4.34294481903251816668e-01;
+// log10(2) and 1/ln(10), each split into a high part with trailing zero
+// bits, so that its products with small integers and with a number of 21
+// significant bits are exact, and the rest.
+constexpr double kLog10TwoHigh = 3.01029995663611771306e-01;     // 0x3FD34413509F6000
+constexpr double kLog10TwoLow = 3.69423907715893078616e-13;      // 0x3D59FEF311F12B36
+constexpr double kInverseLn10High = 4.34294481878168880939e-01;  // 0x3FDBCB7B15200000
+constexpr double kInverseLn10Low = 2.50829467116452752298e-11;   // 0x3DBB9438CA9AADD5
 
 // The minimax coefficients of fdlibm's logarithm: ln(1+f) = 2s + s*R(s*s)
 // with s = f/(2+f), for |s| <= 0.1716.
@@ -39,17 +41,15 @@ double FromBits(std::uint64_t b) {
     return x;
 }
 
-// ln(m) for m in [sqrt(2)/2, sqrt(2)].
-double LnNearOne(double m) {
-    const double f = m - 1.0;  // exact
-    const double halfSquare = 0.5 * f * f;
+// ln(1+f) - (f - f*f/2) for 1+f in [sqrt(2)/2, sqrt(2)]: the small part of
+// the logarithm, which the caller adds to the exact-ish f - f*f/2.
+double LogTail(double f) {
     const double s = f / (2.0 + f);
     const double z = s * s;
     const double w = z * z;
     const double odd = w * (kLg2 + w * (kLg4 + w * kLg6));
     const double even = z * (kLg1 + w * (kLg3 + w * (kLg5 + w * kLg7)));
-    const double r = even + odd;
-    return f - (halfSquare - s * (halfSquare + r));
+    return s * (0.5 * f * f + (even + odd));
 }
 
 }  // namespace
@@ -75,8 +75,21 @@ double Log10(double x) {
         m *= 0.5;
         ++k;
     }
+    // log10(x) = k*log10(2) + ln(m)/ln(10), the sum kept in two parts
+    // (FreeBSD's e_log10.c): ln(m) as hi + lo with hi of 21 bits, so that
+    // its product with the high part of 1/ln(10) is exact.
     const double y = k;
-    const double result = y * kLog10TwoHigh + (y * kLog10TwoLow + kInverseLn10 * LnNearOne(m));
+    const double f = m - 1.0;  // exact
+    const double halfSquare = 0.5 * f * f;
+    const double hi = FromBits(Bits(f - halfSquare) & 0xFFFFFFFF00000000ull);
+    const double lo = (f - hi) - halfSquare + LogTail(f);
+    double high = hi * kInverseLn10High;
+    const double y2 = y * kLog10TwoHigh;
+    double low = y * kLog10TwoLow + (lo + hi) * kInverseLn10Low + lo * kInverseLn10High;
+    const double w = y2 + high;
+    low += (y2 - w) + high;
+    high = w;
+    const double result = low + high;
 
     // A power of ten has its exponent as its logarithm, exactly; a
     // subnormal one is too far from its power for that.
