@@ -39,6 +39,15 @@ calc=$PWD/build/windows/apps/cli/tarnvik-calc.exe
 version=$(sed -n 's/^project(tarnvik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 base=build/windows/tarnvik-$version-windows-x64
 [ -f "$base-setup.exe" ] && [ -f "$base.zip" ] || fail "the installer or the zip was not made"
+zipped=$(cmake -E tar tf "$base.zip")
+for f in tarnvik-calc.exe "User guide.html" LICENSE.txt; do
+  grep -qxF "tarnvik-$version-windows-x64/$f" <<<"$zipped" || fail "the zip holds no $f: $zipped"
+done
+# Every link of the guide's contents leads to a heading.
+guide="build/windows/packages/tarnvik-$version-windows-x64/User guide.html"
+for anchor in $(grep -o 'href="#[^"]*"' "$guide" | sed 's/^href="#//; s/"$//' | sort -u); do
+  grep -qF "id=\"$anchor\"" "$guide" || fail "the guide links to #$anchor, which it does not have"
+done
 
 echo "== windows: DLL imports" >&2
 # Windows' own DLLs; the C and C++ runtimes are linked in (-static).
