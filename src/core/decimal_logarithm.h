@@ -6,7 +6,8 @@
 namespace tarnvik {
 
 // log10(x) within about one unit in the last place, exact for the powers
-// of ten down to the smallest normal double; -inf for 0, NaN below 0, +inf for +inf, and a NaN for a NaN.
+// of ten down to the smallest normal double; -inf for 0, NaN below 0,
+// +inf for +inf, and a NaN for a NaN.
 double Log10(double x);
 
 // For a finite x > 0: the largest e with 10^e <= x, and the smallest e
