@@ -21,6 +21,13 @@ constexpr std::array<std::string_view, 10> kBoxTexts = {
 constexpr std::array<std::string_view, 8> kOddTexts = {
     "1e39", "0.1234567890123456789012", "0x1.8p3", "inf", "", "abc", "-", "12,5"};
 
+// Texts one double operation cannot read exactly, read with big integers:
+// long mantissas, far exponents, the edges of the range.
+constexpr std::array<std::string_view, 6> kLongTexts = {
+    "0.1234567890123456789012",       "1e-30",
+    "123456789012345678901234567890", "2.2250738585072011e-308",
+    "1.7976931348623157e308",         "4.9406564584124654e-324"};
+
 struct Result {
     double value;
     int decimals;
@@ -44,6 +51,8 @@ BENCHMARK(BM_Parse<tarnvik::reference::ParseNumber, kBoxTexts>)->Name("Parse/box
 BENCHMARK(BM_Parse<tarnvik::ParseNumber, kBoxTexts>)->Name("Parse/boxes/library");
 BENCHMARK(BM_Parse<tarnvik::reference::ParseNumber, kOddTexts>)->Name("Parse/odd/reference");
 BENCHMARK(BM_Parse<tarnvik::ParseNumber, kOddTexts>)->Name("Parse/odd/library");
+BENCHMARK(BM_Parse<tarnvik::reference::ParseNumber, kLongTexts>)->Name("Parse/long/reference");
+BENCHMARK(BM_Parse<tarnvik::ParseNumber, kLongTexts>)->Name("Parse/long/library");
 
 template <std::string (*Format)(double, int)>
 void BM_FormatResults(benchmark::State& state) {

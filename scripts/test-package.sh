@@ -50,7 +50,8 @@ for f in usr/bin/tarnvik usr/bin/tarnvik-calc \
 done
 
 calc=$root/usr/bin/tarnvik-calc
-[ "$("$calc" --version)" = "tarnvik-calc $version" ] || fail "tarnvik-calc --version: $("$calc" --version)"
+[ "$("$calc" --version | head -n 1)" = "tarnvik-calc $version" ] || fail "tarnvik-calc --version: $("$calc" --version)"
+"$calc" --version | grep -q '^MIT licence' || fail "tarnvik-calc --version names no licence: $("$calc" --version)"
 actual=$("$calc" --sensor QA40 --section DN50 --unit m3/h --json) || fail "tarnvik-calc from the package failed"
 case $actual in
   *'"maxFlow":"1000.0","maxFlowUnit":"sm3/h","minFlow":"4.0"'*) ;;

@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test twice: once in the
 # optimised build (with the Qt window's offscreen tests) and once under
 # AddressSanitizer and UBSan. Then builds the fuzz targets and runs each on
-# its seed corpus and a fixed number of new inputs. Build folders are
+# its seed corpus and a fixed number of new inputs, tests the Debian
+# package, the WebAssembly build and the Windows build (under wine). Build folders are
 # reused; CMake and Ninja rebuild only what changed, so they are never
 # stale.
 set -euo pipefail
@@ -52,3 +53,7 @@ scripts/test-package.sh
 
 # The page and the command line compiled to WebAssembly.
 scripts/test-web.sh
+
+# The command line and the tests built for Windows and run under wine, and
+# the installer.
+scripts/test-windows.sh

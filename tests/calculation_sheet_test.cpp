@@ -17,20 +17,19 @@
 namespace tarnvik {
 namespace {
 
-using frontend::CalendarDate;
 using frontend::SheetFields;
 using testing_support::WindowTest;
 
 struct DateCase {
     const char* name;
-    CalendarDate date;
+    CivilDate date;
     std::string text;  // empty: no such day
 };
 
 class DateTextTest : public testing::TestWithParam<DateCase> {};
 
 TEST_P(DateTextTest, IsIsoOrEmpty) {
-    EXPECT_EQ(frontend::DateText(GetParam().date), GetParam().text);
+    EXPECT_EQ(IsoDateText(GetParam().date), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -7,7 +7,12 @@
 
 namespace tarnvik::testing_support {
 
+// Windows' C library names its locales its own way.
+#ifdef _WIN32
+inline constexpr const char* kDecimalCommaLocale = "German_Germany.1252";
+#else
 inline constexpr const char* kDecimalCommaLocale = "de_DE.UTF-8";
+#endif
 
 class LocaleGuard {
   public:

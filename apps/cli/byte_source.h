@@ -1,10 +1,13 @@
-// Where batch input comes from: a file descriptor for the real tool, a
-// string for tests. A read error is told apart from the end of the input.
+// Where batch input comes from: the process's standard input for the real
+// tool, a string for tests. A read error is told apart from the end of the
+// input.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "portable/standard_input.h"
 
 namespace tarnvik::cli {
 
@@ -17,15 +20,16 @@ class ByteSource {
     virtual std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) = 0;
 };
 
-// read(2) on a descriptor the caller owns; a descriptor that is not open
-// (a closed standard input) reads as an error, not as an empty input.
-class FdSource : public ByteSource {
+// The process's standard input; a closed one reads as an error, not as an
+// empty input.
+class StandardInputSource : public ByteSource {
   public:
-    explicit FdSource(int fd) : fd_(fd) {}
-    std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) override;
+    std::ptrdiff_t Read(char* buffer, std::size_t size, std::string& error) override {
+        return input_.Read(buffer, size, error);
+    }
 
   private:
-    int fd_;
+    portable::StandardInput input_;
 };
 
 class StringSource : public ByteSource {
@@ -36,9 +40,5 @@ class StringSource : public ByteSource {
   private:
     std::string_view text_;
 };
-
-// The C library's text for an errno value, in English whatever the
-// process locale is, like every other message of the tool.
-std::string SystemErrorText(int errorNumber);
 
 }  // namespace tarnvik::cli

@@ -17,6 +17,7 @@
 #include "cli/result_output.h"
 #include "cli/sheet_command.h"
 #include "cli/table_command.h"
+#include "frontend/licence_notice.h"
 #include "frontend/program_version.h"
 #include "session/named_options.h"
 #include "session/option_names.h"
@@ -190,8 +191,11 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
         "Flow ranges of insertion flow sensors: prints what the Tarnvik Calculator "
         "window shows for the given inputs.",
         kName};
-    app.set_version_flag("--version",
-                         std::string(kName) + " " + std::string(frontend::ProgramVersion()));
+    // CLI11 ends the text with a newline of its own.
+    std::string version = std::string(kName) + " " + std::string(frontend::ProgramVersion()) +
+                          "\n" + frontend::kLicenceNotice;
+    version.pop_back();
+    app.set_version_flag("--version", version);
     app.footer(kFooter);
 
     WindowOptionBinding window;

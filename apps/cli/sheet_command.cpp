@@ -2,12 +2,13 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
-#include <ctime>
 #include <system_error>
 
 #include "cli/command_line.h"
-#include "cli/output_file.h"
 #include "cli/pipe_option.h"
+#include "core/civil_date.h"
+#include "portable/file_replace.h"
+#include "portable/local_date.h"
 #include "session/message_text.h"
 #include "session/session.h"
 
@@ -18,10 +19,8 @@ namespace {
 constexpr const char* kName = "tarnvik-calc";
 // 9999-12-31T23:59:59Z: a later date has no four-digit year.
 constexpr long long kLastSecond = 253402300799LL;
-
-frontend::CalendarDate DateOf(const std::tm& t) {
-    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday};
-}
+// No day of the calendar: IsoDateText gives it no text.
+constexpr CivilDate kNoDay{0, 0, 0};
 
 int Fail(std::ostream& err, const std::string& message, int status) {
     err << kName << ": " << message << '\n';
@@ -31,7 +30,6 @@ int Fail(std::ostream& err, const std::string& message, int status) {
 }  // namespace
 
 SheetDate SheetDateOf(const char* sourceDateEpoch) {
-    std::tm t{};
     if (sourceDateEpoch != nullptr && *sourceDateEpoch != '\0') {
         const std::string_view text(sourceDateEpoch);
         long long seconds = -1;
@@ -39,17 +37,14 @@ SheetDate SheetDateOf(const char* sourceDateEpoch) {
         const bool digitsOnly = text.find_first_not_of("0123456789") == std::string_view::npos;
         if (!digitsOnly || ec != std::errc() || end != text.data() + text.size() ||
             seconds > kLastSecond)
-            return {{},
-                    "SOURCE_DATE_EPOCH " + session::Quoted(text) +
-                        " is not a whole number of seconds since 1970-01-01 (up to "
-                        "year 9999)"};
-        const std::time_t when = static_cast<std::time_t>(seconds);
-        if (!gmtime_r(&when, &t)) return {{}, "SOURCE_DATE_EPOCH is out of range"};
-        return {DateOf(t), ""};
+            return {kNoDay, "SOURCE_DATE_EPOCH " + session::Quoted(text) +
+                                " is not a whole number of seconds since 1970-01-01 (up to "
+                                "year 9999)"};
+        return {CivilDateFromUnixSeconds(seconds), ""};
     }
-    const std::time_t now = std::time(nullptr);
-    if (!localtime_r(&now, &t)) return {{}, "cannot read the date"};
-    return {DateOf(t), ""};
+    const std::optional<CivilDate> today = portable::LocalDateToday();
+    if (!today) return {kNoDay, "cannot read the date"};
+    return {*today, ""};
 }
 
 CLI::App& SheetCommand::Add(CLI::App& parent) {
@@ -92,7 +87,7 @@ int SheetCommand::Run(session::OptionValues values, const std::optional<std::str
         frontend::MakeCalculationSheet(session.Window(), pipeName, fields_, date.date);
     if (output_ == "-") {
         out << sheet.html;
-    } else if (std::string e = WriteFileReplacing(output_, sheet.html); !e.empty()) {
+    } else if (std::string e = portable::WriteFileReplacing(output_, sheet.html); !e.empty()) {
         return Fail(err, "sheet: cannot write " + session::Quoted(output_) + ": " + e,
                     kExitSomeFailed);
     }

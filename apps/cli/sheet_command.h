@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "core/civil_date.h"
 #include "frontend/calculation_sheet.h"
 #include "session/named_options.h"
 
@@ -24,7 +25,7 @@ namespace tarnvik::cli {
 // byte for byte; without it, today's local date. error is set for a value
 // that is not such a number.
 struct SheetDate {
-    frontend::CalendarDate date;
+    CivilDate date;
     std::string error;
 };
 SheetDate SheetDateOf(const char* sourceDateEpoch);

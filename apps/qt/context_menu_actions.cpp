@@ -17,10 +17,10 @@
 #include "frontend/chosen_pipe.h"
 #include "frontend/copied_results.h"
 #include "pipe_sizes_dialog.h"
+#include "portable/file_replace.h"
 #include "session/calculation_context.h"
 #include "sheet_prompts.h"
 #include "tarnvik_window.h"
-#include "write_file_replacing.h"
 
 namespace tarnvik::qt {
 
@@ -158,10 +158,13 @@ void ContextMenuActions::SaveSizingSheet() {
     if (path.isEmpty()) return;
     folder_ = QFileInfo(path).absolutePath();
 
-    if (const QString error = WriteFileReplacing(path, sheet.html); !error.isEmpty()) {
+    // The library's atomic replacement, as the command line's sheet uses.
+    if (const std::string error = portable::WriteFileReplacing(path.toStdString(), sheet.html);
+        !error.empty()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Save sizing sheet"),
                         QStringLiteral("The sizing sheet could not be saved as\n") +
-                            QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + error,
+                            QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
+                            FromUtf8(error),
                         QMessageBox::Ok, &window_);
         box.setObjectName(QStringLiteral("tarnvikSheetError"));
         box.setTextFormat(Qt::PlainText);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/licence_notice.h"
 #include "frontend/program_version.h"
 
 namespace tarnvik::qt {
@@ -16,7 +17,7 @@ constexpr const char* kHelp =
     "\n"
     "Options:\n"
     "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "      --version  show the version and licence and exit\n"
     "\n"
     "Qt's standard options are accepted too, for example -platform NAME,\n"
     "-display DISPLAY (X11) and -style NAME.\n"
@@ -40,6 +41,7 @@ std::optional<int> HandleInformationOptions(int argc, char** argv, std::FILE* ou
         if (arg == "--version") {
             const std::string line = "tarnvik " + std::string(frontend::ProgramVersion()) + "\n";
             std::fputs(line.c_str(), out);
+            std::fputs(frontend::kLicenceNotice, out);
             return std::fflush(out) == 0 && !std::ferror(out) ? 0 : 1;
         }
     }

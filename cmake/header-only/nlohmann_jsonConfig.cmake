@@ -1,5 +1,5 @@
-# nlohmann/json for an emscripten build: the host's headers, linked into
-# the build folder by cmake/emscripten.cmake.
+# nlohmann/json for a cross build: the host's headers, linked into
+# the build folder by cmake/host-header-packages.cmake.
 if(NOT TARGET nlohmann_json::nlohmann_json)
   add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
   set_target_properties(nlohmann_json::nlohmann_json PROPERTIES

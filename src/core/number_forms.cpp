@@ -66,9 +66,8 @@ int HexDigit(char c) {
     return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
 }
 
-// m * 2^exponent, with sticky telling whether nonzero bits below m were
-// dropped, rounded once to the nearest double, ties to even; overflow
-// gives infinity and underflow the subnormals and zero.
+}  // namespace
+
 double RoundBinary(std::uint64_t m, std::int64_t exponent, bool sticky, bool negative) {
     constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
     if (m == 0) return FromBits(negative ? kSign : 0);
@@ -107,8 +106,6 @@ double RoundBinary(std::uint64_t m, std::int64_t exponent, bool sticky, bool neg
     }
     return FromBits(negative ? bits | kSign : bits);
 }
-
-}  // namespace
 
 double ReadNumberWord(const char* p, const char* end, bool negative) {
     constexpr std::uint64_t kSign = std::uint64_t{1} << 63;

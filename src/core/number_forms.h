@@ -24,4 +24,9 @@ double ReadHexNumber(const char* p, const char* end, bool negative);
 // the letter is no part of the number.
 std::int64_t ReadExponent(const char* p, const char* end);
 
+// m * 2^exponent, with sticky telling whether nonzero bits below m were
+// dropped, rounded once to the nearest double, ties to even; overflow
+// gives infinity and underflow the subnormals and zero.
+double RoundBinary(std::uint64_t m, std::int64_t exponent, bool sticky, bool negative);
+
 }  // namespace tarnvik

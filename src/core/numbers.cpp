@@ -1,23 +1,13 @@
 #include "core/numbers.h"
 
-#include <locale.h>
-
-#include <clocale>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 
+#include "core/exact_decimal.h"
 #include "core/number_forms.h"
 
 namespace tarnvik {
 
 namespace {
-
-// One immutable "C" locale object for the life of the process.
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
 
 // White space as the "C" locale's isspace sees it.
 bool IsCSpace(char c) {
@@ -39,28 +29,13 @@ constexpr int kLargestExactPower = 22;
 constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
 constexpr int kMostMantissaDigits = 19;
 
-// The C library's reading, for the decimals the exact path leaves: more
-// than 19 significant digits, or powers of ten a double does not hold.
-// glibc and musl (the browser build's) both round these correctly, so they
-// agree. strtod needs a terminated string; a NUL byte inside the text ends
-// the number just as it would end the box's C string.
-double ParseWithCLibrary(std::string_view text) {
-    char local[128];
-    if (text.size() < sizeof local) {
-        std::memcpy(local, text.data(), text.size());
-        local[text.size()] = '\0';
-        return strtod_l(local, nullptr, CLocale());
-    }
-    const std::string copy(text);
-    return strtod_l(copy.c_str(), nullptr, CLocale());
-}
-
 }  // namespace
 
 // A plain decimal text with at most 19 significant digits whose value is an
 // integer m <= 2^53 times 10^e with |e| <= 22 is exact with one correctly
 // rounded multiplication or division of two exact doubles (Clinger). That
-// covers whatever users type into the boxes; longer decimals go to strtod.
+// covers whatever users type into the boxes; longer decimals and far
+// exponents are read exactly with big integers.
 double ParseNumber(std::string_view text) {
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -76,7 +51,7 @@ double ParseNumber(std::string_view text) {
         return ReadHexNumber(p + 2, end, negative);
 
     // The digits are gathered without a check each: past 19 significant
-    // digits the 64-bit sum wraps, but then the C library reads the text.
+    // digits the 64-bit sum wraps, but then the exact reading takes over.
     const char* const start = p;
     std::uint64_t mantissa = 0;
     while (p != end && *p == '0') ++p;  // leading zeros
@@ -95,24 +70,25 @@ double ParseNumber(std::string_view text) {
         exponent = -(p - point - 1);
         if (p - start == 1) return 0.0;  // "." alone is no number
     }
-    if (digits > kMostMantissaDigits) return ParseWithCLibrary(text);
+    if (digits > kMostMantissaDigits) return ReadDecimalExactly(start, end, negative);
 
     if (p != end && (*p | 0x20) == 'e') exponent += ReadExponent(p + 1, end);
 
     if (mantissa == 0) return negative ? -0.0 : 0.0;
-    if (mantissa > kLargestExactInteger) return ParseWithCLibrary(text);
+    if (mantissa > kLargestExactInteger) return ReadDecimalExactly(start, end, negative);
     double value = static_cast<double>(mantissa);
     if (exponent < 0) {
-        if (exponent < -kLargestExactPower) return ParseWithCLibrary(text);
+        if (exponent < -kLargestExactPower) return ReadDecimalExactly(start, end, negative);
         value /= kExactPowersOfTen[-exponent];
     } else if (exponent <= kLargestExactPower) {
         value *= kExactPowersOfTen[exponent];
     } else {
         // A short mantissa takes the surplus power exactly: 12e25 is
         // 12000 * 1e22.
-        if (exponent > 2 * kLargestExactPower) return ParseWithCLibrary(text);
+        if (exponent > 2 * kLargestExactPower) return ReadDecimalExactly(start, end, negative);
         const double scaled = value * kExactPowersOfTen[exponent - kLargestExactPower];
-        if (scaled >= static_cast<double>(kLargestExactInteger)) return ParseWithCLibrary(text);
+        if (scaled >= static_cast<double>(kLargestExactInteger))
+            return ReadDecimalExactly(start, end, negative);
         value = scaled * kExactPowersOfTen[kLargestExactPower];
     }
     return negative ? -value : value;

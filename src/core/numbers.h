@@ -3,10 +3,9 @@
 // sets the process locale from the environment, and a German desktop must
 // not turn 20.5 into 20.
 //
-// Both give the same bits and texts on every platform: plain decimals, inf,
-// nan and hexadecimal texts are read and every result is formatted by exact
-// arithmetic of our own; only decimals with more than 19 digits or far
-// exponents go to the C library's strtod, which rounds them correctly.
+// Both give the same bits and texts on every platform: every text is read
+// and every result is formatted by exact arithmetic of our own, never by
+// the C library, whose rounding differs between platforms.
 #pragma once
 
 #include <cstddef>

@@ -14,39 +14,11 @@ namespace tarnvik::frontend {
 
 namespace {
 
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysIn(int year, int month) {
-    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
-void AppendDigits(std::string& out, int value, int width) {
-    std::string digits = std::to_string(value);
-    out.append(static_cast<std::size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0');
-    out += digits;
-}
-
 std::string Field(std::string_view text) {
     return std::string(TrimmedFormText(text));
 }
 
 }  // namespace
-
-std::string DateText(const CalendarDate& date) {
-    if (date.year < 0 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > DaysIn(date.year, date.month))
-        return {};
-    std::string text;
-    AppendDigits(text, date.year, 4);
-    text += '-';
-    AppendDigits(text, date.month, 2);
-    text += '-';
-    AppendDigits(text, date.day, 2);
-    return text;
-}
 
 SheetFields NormalisedSheetFields(const SheetFields& fields) {
     SheetFields out{Field(fields.title), Field(fields.project), Field(fields.tag),
@@ -65,14 +37,14 @@ std::string SheetFileName(std::string_view sensor, std::string_view dateText) {
 }
 
 CalculationSheet MakeCalculationSheet(const dialog::Dialog& window, std::string_view pipeName,
-                                      const SheetFields& fields, const CalendarDate& date) {
+                                      const SheetFields& fields, const CivilDate& date) {
     SheetFields printed = NormalisedSheetFields(fields);
     sizing::SizingSheet sheet;
     sheet.title = std::move(printed.title);
     sheet.project = std::move(printed.project);
     sheet.tag = std::move(printed.tag);
     sheet.customer = std::move(printed.customer);
-    sheet.date = DateText(date);
+    sheet.date = IsoDateText(date);
     sheet.version = ProgramVersion();
     sheet.context = ReadCalculationContext(window, pipeName);
     CurrentRanges ranges = CurrentRangesOf(sheet.context);

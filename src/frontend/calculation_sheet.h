@@ -8,20 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/civil_date.h"
 #include "dialog/dialog.h"
 
 namespace tarnvik::frontend {
-
-// A calendar day as the platform's clock reads it.
-struct CalendarDate {
-    int year = 0;
-    int month = 0;  // 1 to 12
-    int day = 0;    // 1 to 31
-};
-
-// "2024-05-17" (ISO 8601), the same text in every locale; empty for a day
-// that does not exist and for a year outside 0 to 9999.
-std::string DateText(const CalendarDate& date);
 
 inline constexpr std::string_view kDefaultSheetTitle = "Sizing sheet";
 
@@ -46,9 +36,9 @@ struct CalculationSheet {
 
 // pipeName, when not empty, is the pipe whose inner diameter the window's
 // diameter box shows (frontend::ChosenPipe). A date that does not exist
-// leaves the date off the sheet and its name.
+// (IsoDateText gives no text) leaves the date off the sheet and its name.
 CalculationSheet MakeCalculationSheet(const dialog::Dialog& window, std::string_view pipeName,
-                                      const SheetFields& fields, const CalendarDate& date);
+                                      const SheetFields& fields, const CivilDate& date);
 
 // The sheet's file name: the sensor type, then "sizing sheet" and the
 // date text (when not empty); a slash in the type becomes a dash, so the

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/exact_decimal.h"
 #include "session/message_text.h"
 
 namespace tarnvik::sizing {
@@ -278,7 +279,7 @@ bool ReadNumber(std::string_view s, std::size_t& i, Token& token) {
         ++i;
         std::int64_t fraction = 0;
         if (!ReadDigits(s, i, fraction, digits)) return false;
-        token.value += static_cast<double>(fraction) / std::pow(10.0, digits);
+        token.value += static_cast<double>(fraction) / PowerOfTen(digits);
         token.integer = false;
     } else {
         // "1/2" right here, or "1-1/2" / "1 1/2" as a mixed number.
@@ -365,7 +366,7 @@ std::vector<Token> Tokenise(std::string_view s) {
                     token.text = std::string(s.substr(i, j - i));
                 } else {
                     token.kind = Token::Kind::Number;
-                    token.value = static_cast<double>(fraction) / std::pow(10.0, digits);
+                    token.value = static_cast<double>(fraction) / PowerOfTen(digits);
                     token.text = std::string(s.substr(i, j - i));
                 }
                 i = j;

@@ -1,11 +1,12 @@
 #include "sizing/range_chart.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 
+#include "core/decimal_logarithm.h"
+#include "core/exact_decimal.h"
 #include "core/numbers.h"
 
 namespace tarnvik::sizing {
@@ -240,7 +241,7 @@ std::string EscapeMarkup(std::string_view text) {
 
 double ChartGeometry::X(double flow) const {
     if (!Positive(flow)) return plotLeft;
-    const double fraction = (std::log10(flow) - firstDecade) / (lastDecade - firstDecade);
+    const double fraction = (Log10(flow) - firstDecade) / (lastDecade - firstDecade);
     return plotLeft + std::clamp(fraction, 0.0, 1.0) * (plotRight - plotLeft);
 }
 
@@ -265,9 +266,8 @@ ChartGeometry LayoutRangeChart(const RangeChart& chart) {
         take(chart.required->high);
     }
     if (high > 0.0) {
-        // Exponents of doubles lie within ±324: the int conversions are safe.
-        g.lastDecade = static_cast<int>(std::ceil(std::log10(high)));
-        g.firstDecade = static_cast<int>(std::floor(std::log10(low)));
+        g.lastDecade = DecadeAtOrAbove(high);
+        g.firstDecade = DecadeAtOrBelow(low);
         if (g.lastDecade == g.firstDecade) ++g.lastDecade;
         g.firstDecade = std::max(g.firstDecade, g.lastDecade - kMaxDecades);
     }
@@ -289,7 +289,7 @@ ChartGeometry LayoutRangeChart(const RangeChart& chart) {
     g.plotBottom =
         g.plotTop + g.rowHeight * static_cast<double>(std::max<std::size_t>(1, chart.bars.size()));
 
-    const double minimumOfAxis = std::pow(10.0, g.firstDecade);
+    const double minimumOfAxis = PowerOfTen(g.firstDecade);
     for (std::size_t i = 0; i < chart.bars.size(); ++i) {
         const RangeBar& b = chart.bars[i];
         BarGeometry bar;
@@ -358,13 +358,13 @@ std::string RangeChartSvg(const RangeChart& chart) {
     svg.Raw("\n");
     for (int e = g.firstDecade; e < g.lastDecade; ++e) {
         for (int k = 2; k <= 9; ++k) {
-            const double x = g.X(k * std::pow(10.0, e));
+            const double x = g.X(k * PowerOfTen(e));
             svg.Empty("line", Line(x, g.plotTop, x, g.plotBottom) + " stroke=\"" + kMinorLine +
                                   "\" stroke-width=\"0.7\"");
         }
     }
     for (int e = g.firstDecade; e <= g.lastDecade; ++e) {
-        const double x = g.X(std::pow(10.0, e));
+        const double x = g.X(PowerOfTen(e));
         svg.Empty("line", Line(x, g.plotTop, x, g.plotBottom + 4) + " stroke=\"" + kDecadeLine +
                               "\" stroke-width=\"1\"");
     }
@@ -441,8 +441,7 @@ std::string RangeChartSvg(const RangeChart& chart) {
     svg.Open("g", "class=\"axis\" text-anchor=\"middle\"");
     svg.Raw("\n");
     for (int e = g.firstDecade; e <= g.lastDecade; ++e)
-        svg.Element("text", At(g.X(std::pow(10.0, e)), g.plotBottom + kAxisLabels - 2),
-                    DecadeLabel(e));
+        svg.Element("text", At(g.X(PowerOfTen(e)), g.plotBottom + kAxisLabels - 2), DecadeLabel(e));
     svg.Element("text",
                 At((g.plotLeft + g.plotRight) / 2, g.plotBottom + kAxisLabels + kAxisCaption - 2),
                 "Flow (" + chart.unit + "), logarithmic scale");
@@ -504,8 +503,8 @@ std::string PlaceOf(const RangeRow& row) {
 
 // The window shows a number or "N/A"; only a number is a flow.
 double ShownFlow(const std::string& text) {
-    const bool number = !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) ||
-                                          text[0] == '.' || text[0] == '-' || text[0] == '+');
+    const bool number = !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '.' ||
+                                          text[0] == '-' || text[0] == '+');
     return number ? ParseNumber(text) : std::numeric_limits<double>::quiet_NaN();
 }
 

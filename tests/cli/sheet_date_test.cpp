@@ -25,7 +25,7 @@ class SheetDateTest : public testing::TestWithParam<DateCase> {};
 
 TEST_P(SheetDateTest, IsTheUtcDateOfTheEpochOrAnError) {
     const SheetDate d = SheetDateOf(GetParam().epoch);
-    EXPECT_EQ(frontend::DateText(d.date), GetParam().date);
+    EXPECT_EQ(IsoDateText(d.date), GetParam().date);
     EXPECT_EQ(d.error.empty(), !GetParam().date.empty()) << d.error;
 }
 
@@ -48,7 +48,7 @@ TEST(SheetDate, WithoutTheEpochIsToday) {
     for (const char* unset : {static_cast<const char*>(nullptr), ""}) {
         const SheetDate d = SheetDateOf(unset);
         EXPECT_EQ(d.error, "");
-        const std::string text = frontend::DateText(d.date);
+        const std::string text = IsoDateText(d.date);
         EXPECT_TRUE(std::regex_match(text, std::regex("20[0-9]{2}-[01][0-9]-[0-3][0-9]"))) << text;
     }
 }

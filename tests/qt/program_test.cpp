@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "frontend/licence_notice.h"
+
 namespace {
 
 struct Outcome {
@@ -87,7 +89,9 @@ void ProgramTest::helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QByteArray>("starts");
     QTest::newRow("--help") << "--help" << QByteArray("Usage: tarnvik [OPTION]...\n");
     QTest::newRow("-h") << "-h" << QByteArray("Usage: tarnvik [OPTION]...\n");
-    QTest::newRow("--version") << "--version" << QByteArray("tarnvik " TARNVIK_VERSION "\n");
+    QTest::newRow("--version") << "--version"
+                               << QByteArray("tarnvik " TARNVIK_VERSION "\n") +
+                                      tarnvik::frontend::kLicenceNotice;
 }
 
 void ProgramTest::helpAndVersionNeedNoDisplay() {

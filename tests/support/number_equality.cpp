@@ -79,7 +79,8 @@ void CompareParse(std::string_view text, Tally& tally) {
     const std::string description =
         "read \"" + Printable(text) + "\": " + Hex(library) + ", reference " + Hex(reference);
     const std::optional<double> exact = reference::ExactHexadecimal(text);
-    if (exact && Bits(*exact) == Bits(library)) {
+    if ((exact && Bits(*exact) == Bits(library)) ||
+        reference::KnownPlatformDifference(text, library, reference)) {
         ++tally.compared;
         ++tally.referenceFaults;
         if (tally.faultExamples.size() < kExamples) tally.faultExamples.push_back(description);

@@ -1,6 +1,8 @@
 #include "reference_numbers.h"
 
+#ifndef _WIN32
 #include <locale.h>
+#endif
 
 #include <algorithm>
 #include <charconv>
@@ -12,23 +14,45 @@ namespace tarnvik::reference {
 
 namespace {
 
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
+#ifdef _WIN32
+// Windows has no strtod with a locale object. mingw-w64's own strtod
+// (gdtoa, not msvcrt's) reads in the process locale, which the tests leave
+// at "C" while they compare.
+double Strtod(const char* text, char** end) {
+    return std::strtod(text, end);
 }
+#else
+double Strtod(const char* text, char** end) {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtod_l(text, end, c);
+}
+#endif
 
 }  // namespace
 
 double ParseNumber(std::string_view text) {
     const std::string copy(text);
-    return strtod_l(copy.c_str(), nullptr, CLocale());
+    return Strtod(copy.c_str(), nullptr);
 }
 
 std::size_t NumberLength(std::string_view text) {
     const std::string copy(text);
     char* end = nullptr;
-    strtod_l(copy.c_str(), &end, CLocale());
+    Strtod(copy.c_str(), &end);
     return static_cast<std::size_t>(end - copy.c_str());
+}
+
+bool KnownPlatformDifference(std::string_view text, double library, double reference) {
+#ifdef _WIN32
+    if (std::isnan(library) && std::isnan(reference))
+        return std::signbit(library) == std::signbit(reference);
+    return NumberLength(text) == 0 && library == 0.0 && reference == 0.0;
+#else
+    (void)text;
+    (void)library;
+    (void)reference;
+    return false;
+#endif
 }
 
 std::string FormatFixed(double value, int decimals) {

@@ -32,4 +32,11 @@ std::string FormatFixed(double value, int decimals);
 // exact long double to double.
 std::optional<double> ExactHexadecimal(std::string_view text);
 
+// Whether library and reference differ only where the platform's strtod
+// is known to go its own way while the library keeps glibc's reading,
+// which the native tests check. Never on glibc. On Windows (mingw-w64's
+// strtod): a NaN's payload is read by other rules and its quiet bit left
+// clear, and a text that reads no number gives -0 after a minus sign.
+bool KnownPlatformDifference(std::string_view text, double library, double reference);
+
 }  // namespace tarnvik::reference

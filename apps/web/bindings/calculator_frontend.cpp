@@ -98,9 +98,8 @@ val CalculatorBinding::SizingSheet(const val& fields) const {
     given.tag = Text(FieldOf(fields, "tag"));
     given.customer = Text(FieldOf(fields, "customer"));
     const val date = FieldOf(fields, "date");
-    const frontend::CalendarDate day{Integer(FieldOf(date, "year"), -1),
-                                     Integer(FieldOf(date, "month"), 0),
-                                     Integer(FieldOf(date, "day"), 0)};
+    const CivilDate day{Integer(FieldOf(date, "year"), -1), Integer(FieldOf(date, "month"), 0),
+                        Integer(FieldOf(date, "day"), 0)};
     const frontend::CalculationSheet sheet =
         frontend::MakeCalculationSheet(dlg_.Window(), Pipe(), given, day);
     val result = val::object();

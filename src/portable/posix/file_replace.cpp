@@ -1,24 +1,20 @@
-#include "cli/output_file.h"
+#include "portable/file_replace.h"
 
 #include <fcntl.h>
-#include <locale.h>
-#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 
-namespace tarnvik::cli {
+#include "portable/error_text.h"
+
+namespace tarnvik::portable {
 
 namespace {
 
-// strerror speaks the process locale; messages must not depend on it.
 std::string Reason(int error) {
-    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    std::string text = c ? strerror_l(error, c) : "error " + std::to_string(error);
-    if (c) freelocale(c);
-    return text;
+    return ErrorText(error);
 }
 
 std::string Folder(const std::string& path) {
@@ -101,4 +97,4 @@ std::string WriteFileReplacing(const std::string& given, std::string_view text) 
     return "";
 }
 
-}  // namespace tarnvik::cli
+}  // namespace tarnvik::portable
