@@ -18,7 +18,7 @@
 #include <string>
 
 #include "frontend/chosen_pipe.h"
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_dimensions.h"
 #include "sizing_sheet_file.h"
 
 class QAction;

@@ -3,29 +3,25 @@
 #include <locale.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/number_forms.h"
+#include "core/number_syntax.h"
 
 namespace tarnvik {
 
 namespace {
 
+using number_syntax::Form;
+using number_syntax::ScannedNumber;
+
 // One immutable "C" locale object for the life of the process.
 locale_t CLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return c;
-}
-
-// White space as the "C" locale's isspace sees it.
-bool IsCSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // Every power of ten a double holds exactly.
@@ -55,67 +51,60 @@ double ParseWithCLibrary(std::string_view text) {
     return strtod_l(copy.c_str(), nullptr, CLocale());
 }
 
-}  // namespace
-
 // A plain decimal text with at most 19 significant digits whose value is an
 // integer m <= 2^53 times 10^e with |e| <= 22 is exact with one correctly
 // rounded multiplication or division of two exact doubles (Clinger). That
 // covers whatever users type into the boxes; longer decimals go to strtod.
-double ParseNumber(std::string_view text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p != end && IsCSpace(*p)) ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    if (p == end) return 0.0;
-    if (!IsDigit(*p) && *p != '.') return ReadNumberWord(p, end, negative);
-    if (*p == '0' && end - p > 1 && (p[1] | 0x20) == 'x')
-        return ReadHexNumber(p + 2, end, negative);
-
-    // The digits are gathered without a check each: past 19 significant
-    // digits the 64-bit sum wraps, but then the C library reads the text.
-    const char* const start = p;
-    std::uint64_t mantissa = 0;
-    while (p != end && *p == '0') ++p;  // leading zeros
-    const char* significant = p;
-    for (; p != end && IsDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-    std::ptrdiff_t digits = p - significant;
-    std::int64_t exponent = 0;  // the power of ten that scales mantissa
-    if (p != end && *p == '.') {
-        const char* const point = p++;
-        if (mantissa == 0)
-            while (p != end && *p == '0') ++p;  // zeros after the point count only as places
-        significant = p;
-        for (; p != end && IsDigit(*p); ++p)
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-        digits += p - significant;
-        exponent = -(p - point - 1);
-        if (p - start == 1) return 0.0;  // "." alone is no number
-    }
-    if (digits > kMostMantissaDigits) return ParseWithCLibrary(text);
-
-    if (p != end && (*p | 0x20) == 'e') exponent += ReadExponent(p + 1, end);
-
-    if (mantissa == 0) return negative ? -0.0 : 0.0;
-    if (mantissa > kLargestExactInteger) return ParseWithCLibrary(text);
-    double value = static_cast<double>(mantissa);
-    if (exponent < 0) {
-        if (exponent < -kLargestExactPower) return ParseWithCLibrary(text);
-        value /= kExactPowersOfTen[-exponent];
-    } else if (exponent <= kLargestExactPower) {
-        value *= kExactPowersOfTen[exponent];
+double DecimalValue(const ScannedNumber& n, std::string_view text) {
+    if (n.digits > kMostMantissaDigits) return ParseWithCLibrary(text);
+    if (n.mantissa == 0) return n.negative ? -0.0 : 0.0;
+    if (n.mantissa > kLargestExactInteger) return ParseWithCLibrary(text);
+    double value = static_cast<double>(n.mantissa);
+    if (n.exponent < 0) {
+        if (n.exponent < -kLargestExactPower) return ParseWithCLibrary(text);
+        value /= kExactPowersOfTen[-n.exponent];
+    } else if (n.exponent <= kLargestExactPower) {
+        value *= kExactPowersOfTen[n.exponent];
     } else {
         // A short mantissa takes the surplus power exactly: 12e25 is
         // 12000 * 1e22.
-        if (exponent > 2 * kLargestExactPower) return ParseWithCLibrary(text);
-        const double scaled = value * kExactPowersOfTen[exponent - kLargestExactPower];
+        if (n.exponent > 2 * kLargestExactPower) return ParseWithCLibrary(text);
+        const double scaled = value * kExactPowersOfTen[n.exponent - kLargestExactPower];
         if (scaled >= static_cast<double>(kLargestExactInteger)) return ParseWithCLibrary(text);
         value = scaled * kExactPowersOfTen[kLargestExactPower];
     }
-    return negative ? -value : value;
+    return n.negative ? -value : value;
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+    const ScannedNumber n = number_syntax::ScanNumber(text);
+    switch (n.form) {
+        case Form::Decimal:
+            return DecimalValue(n, text);
+        case Form::Hex:
+            return HexValue(n.mantissa, n.exponent, n.sticky, n.negative);
+        case Form::Infinity:
+            return n.negative ? -HUGE_VAL : HUGE_VAL;
+        case Form::NaN:
+            return NaNValue(n.payload, n.payloadEnd, n.negative);
+        case Form::None:
+            break;
+    }
+    return 0.0;
+}
+
+std::size_t NumberLength(std::string_view text) {
+    return static_cast<std::size_t>(number_syntax::ScanNumber(text).end - text.data());
+}
+
+bool ReadsWhole(std::string_view text) {
+    const std::size_t length = NumberLength(text);
+    if (length == 0) return false;
+    for (const char c : text.substr(length))
+        if (!number_syntax::detail::IsCSpace(c)) return false;
+    return true;
 }
 
 void CommasToPoints(std::string& text) {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "sizing/finder_and_table_charts.h"
 #include "sizing/range_table.h"
-#include "sizing/sizing_charts.h"
 
 namespace tarnvik::frontend {
 

@@ -5,6 +5,7 @@
 
 #include "session/plain_decimal.h"
 #include "sizing/range_chart.h"
+#include "sizing/range_chart_svg.h"
 #include "sizing/range_table.h"
 #include "sizing/sensor_finder.h"
 
