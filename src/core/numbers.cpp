@@ -15,9 +15,6 @@ namespace tarnvik {
 
 namespace {
 
-using number_syntax::Form;
-using number_syntax::ScannedNumber;
-
 // One immutable "C" locale object for the life of the process.
 locale_t CLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
@@ -55,48 +52,79 @@ double ParseWithCLibrary(std::string_view text) {
 // integer m <= 2^53 times 10^e with |e| <= 22 is exact with one correctly
 // rounded multiplication or division of two exact doubles (Clinger). That
 // covers whatever users type into the boxes; longer decimals go to strtod.
-double DecimalValue(const ScannedNumber& n, std::string_view text) {
-    if (n.digits > kMostMantissaDigits) return ParseWithCLibrary(text);
-    if (n.mantissa == 0) return n.negative ? -0.0 : 0.0;
-    if (n.mantissa > kLargestExactInteger) return ParseWithCLibrary(text);
-    double value = static_cast<double>(n.mantissa);
-    if (n.exponent < 0) {
-        if (n.exponent < -kLargestExactPower) return ParseWithCLibrary(text);
-        value /= kExactPowersOfTen[-n.exponent];
-    } else if (n.exponent <= kLargestExactPower) {
-        value *= kExactPowersOfTen[n.exponent];
-    } else {
-        // A short mantissa takes the surplus power exactly: 12e25 is
-        // 12000 * 1e22.
-        if (n.exponent > 2 * kLargestExactPower) return ParseWithCLibrary(text);
-        const double scaled = value * kExactPowersOfTen[n.exponent - kLargestExactPower];
-        if (scaled >= static_cast<double>(kLargestExactInteger)) return ParseWithCLibrary(text);
-        value = scaled * kExactPowersOfTen[kLargestExactPower];
+class ValueReader {
+  public:
+    static constexpr bool kGathersValue = true;
+
+    explicit ValueReader(std::string_view text) : text_(text) {}
+
+    double None() const { return 0.0; }
+    double Decimal(const char*, bool negative, std::uint64_t mantissa, std::ptrdiff_t digits,
+                   std::int64_t exponent) const {
+        if (digits > kMostMantissaDigits) return ParseWithCLibrary(text_);
+        if (mantissa == 0) return negative ? -0.0 : 0.0;
+        if (mantissa > kLargestExactInteger) return ParseWithCLibrary(text_);
+        double value = static_cast<double>(mantissa);
+        if (exponent < 0) {
+            if (exponent < -kLargestExactPower) return ParseWithCLibrary(text_);
+            value /= kExactPowersOfTen[-exponent];
+        } else if (exponent <= kLargestExactPower) {
+            value *= kExactPowersOfTen[exponent];
+        } else {
+            // A short mantissa takes the surplus power exactly: 12e25 is
+            // 12000 * 1e22.
+            if (exponent > 2 * kLargestExactPower) return ParseWithCLibrary(text_);
+            const double scaled = value * kExactPowersOfTen[exponent - kLargestExactPower];
+            if (scaled >= static_cast<double>(kLargestExactInteger))
+                return ParseWithCLibrary(text_);
+            value = scaled * kExactPowersOfTen[kLargestExactPower];
+        }
+        return negative ? -value : value;
     }
-    return n.negative ? -value : value;
-}
+    double Hex(const char*, bool negative, std::uint64_t mantissa, std::int64_t exponent,
+               bool sticky) const {
+        return HexValue(mantissa, exponent, sticky, negative);
+    }
+    double Infinity(const char*, bool negative) const { return negative ? -HUGE_VAL : HUGE_VAL; }
+    double NaN(const char*, bool negative, const char* payload, const char* payloadEnd) const {
+        return NaNValue(payload, payloadEnd, negative);
+    }
+
+  private:
+    std::string_view text_;  // all of it, for the C library
+};
+
+// Where the number ends, as an offset from the text's start.
+class LengthReader {
+  public:
+    static constexpr bool kGathersValue = false;
+
+    explicit LengthReader(std::string_view text) : begin_(text.data()) {}
+
+    std::size_t None() const { return 0; }
+    std::size_t Decimal(const char* end, bool, std::uint64_t, std::ptrdiff_t, std::int64_t) const {
+        return Past(end);
+    }
+    std::size_t Hex(const char* end, bool, std::uint64_t, std::int64_t, bool) const {
+        return Past(end);
+    }
+    std::size_t Infinity(const char* end, bool) const { return Past(end); }
+    std::size_t NaN(const char* end, bool, const char*, const char*) const { return Past(end); }
+
+  private:
+    std::size_t Past(const char* end) const { return static_cast<std::size_t>(end - begin_); }
+
+    const char* begin_;
+};
 
 }  // namespace
 
 double ParseNumber(std::string_view text) {
-    const ScannedNumber n = number_syntax::ScanNumber(text);
-    switch (n.form) {
-        case Form::Decimal:
-            return DecimalValue(n, text);
-        case Form::Hex:
-            return HexValue(n.mantissa, n.exponent, n.sticky, n.negative);
-        case Form::Infinity:
-            return n.negative ? -HUGE_VAL : HUGE_VAL;
-        case Form::NaN:
-            return NaNValue(n.payload, n.payloadEnd, n.negative);
-        case Form::None:
-            break;
-    }
-    return 0.0;
+    return number_syntax::ScanNumber(text, ValueReader(text));
 }
 
 std::size_t NumberLength(std::string_view text) {
-    return static_cast<std::size_t>(number_syntax::ScanNumber(text).end - text.data());
+    return number_syntax::ScanNumber(text, LengthReader(text));
 }
 
 bool ReadsWhole(std::string_view text) {
