@@ -85,9 +85,19 @@ std::string ValuesHeading(std::string_view unit) {
 // A power of ten written out as text: no rounding, so 1e-4 reads
 // "0.0001" where three fixed decimals would give "0.000".
 std::string DecadeLabel(int exponent) {
-    if (exponent < -6 || exponent > 6) return "1e" + std::to_string(exponent);
-    if (exponent < 0) return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + "1";
-    return "1" + std::string(static_cast<std::size_t>(exponent), '0');
+    std::string label;
+    if (exponent < -6 || exponent > 6) {
+        label = "1e";
+        label += std::to_string(exponent);
+    } else if (exponent < 0) {
+        label = "0.";
+        label.append(static_cast<std::size_t>(-exponent - 1), '0');
+        label += '1';
+    } else {
+        label = "1";
+        label.append(static_cast<std::size_t>(exponent), '0');
+    }
+    return label;
 }
 
 std::string StrokeWidth(double w) {
