@@ -2,6 +2,7 @@
 
 #include "core/control_ids.h"
 #include "gases/gas_table.h"
+#include "physics/unit_codes.h"
 #include "sensors/sensor_catalogue.h"
 #include "ui/calculator_template.h"
 #include "ui/event_wiring.h"
@@ -104,7 +105,7 @@ bool CTarnvikDlg::OnInitDialog() {
     window_.SetSelection(id::kSensorType, 0);
     ApplySensorType(state_.SensorIndex);
     window_.SetSelection(id::kGasType, 0);
-    SelectUnit(16);  // l/min
+    SelectUnit(unit_code::kLPerMin);
     window_.Enable(id::kGasConstant, false);
 
     // Start-up texts; the direct writes raise change events, which find the
