@@ -105,7 +105,7 @@ TEST(PlainDecimalGenerated, AgreesWithFromChars) {
 
 TEST(PlainDecimalLocale, DecimalCommaLocaleChangesNothing) {
     testing_support::LocaleGuard guard(testing_support::kDecimalCommaLocale);
-    if (!guard.ok()) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    TARNVIK_SKIP_WITHOUT_LOCALE(guard);
     EXPECT_EQ(ReadPlainDecimal("20.5"), 20.5);
     EXPECT_EQ(ReadPlainDecimal("20,5"), std::nullopt);
 }

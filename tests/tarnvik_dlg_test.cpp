@@ -137,9 +137,7 @@ std::vector<std::string> DriveAndRead() {
 TEST(Locale, DecimalCommaLocaleGivesTheSameWindow) {
     const std::vector<std::string> c = DriveAndRead();
     testing_support::LocaleGuard guard(testing_support::kDecimalCommaLocale);
-    if (!guard.ok())
-        GTEST_SKIP()
-            << "locale de_DE.UTF-8 is not installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
+    TARNVIK_SKIP_WITHOUT_LOCALE(guard);
     EXPECT_EQ(DriveAndRead(), c);
 }
 

@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "../locale_guard.h"
 #include "pipe_filter.h"
 #include "pipe_sizes_dialog.h"
 #include "session/calculation_context.h"
@@ -564,6 +565,8 @@ void WindowActionsTest::menusAreReachableByKeyboardAndNamed() {
 }
 
 int main(int argc, char** argv) {
+    // The decimal-comma run of this program proves nothing in the "C" locale.
+    if (!tarnvik::testing_support::TestLocaleUsable()) return 1;
     tarnvik::qt::CTarnvikApp app(argc, argv);
     WindowActionsTest test;
     return QTest::qExec(&test, argc, argv);
