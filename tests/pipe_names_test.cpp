@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "named_case.h"
 
@@ -14,34 +16,35 @@ using sizing::PipeSizeKind;
 
 struct DesignationCase {
     const char* name;
-    const char* designation;  // as the table gives it
-    const char* key;          // as a name's reading gives it
-    bool names;
+    const char* designation;        // as the table gives it
+    std::vector<std::string> keys;  // as a name's reading gives them
 };
 
 class Designations : public ::testing::TestWithParam<DesignationCase> {};
 
-TEST_P(Designations, MatchWhatTheNameSays) {
-    const DesignationCase& c = GetParam();
-    EXPECT_EQ(sizing::DesignationNames(c.designation, c.key), c.names);
+TEST_P(Designations, AreWhatANameSays) {
+    EXPECT_EQ(sizing::DesignationKeys(GetParam().designation), GetParam().keys);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Walls, Designations,
-    ::testing::Values(DesignationCase{"Schedule", "Sch 10", "10", true},
-                      DesignationCase{"ScheduleOfAPair", "Sch 40 / STD", "40", true},
-                      DesignationCase{"ClassOfAPair", "Sch 40 / STD", "std", true},
-                      DesignationCase{"ExtraStrongPair", "Sch 80 / XS", "xs", true},
-                      DesignationCase{"ClassAlone", "XS", "xs", true},
-                      DesignationCase{"StainlessSchedule", "Sch 5S", "5s", true},
-                      DesignationCase{"Series", "M", "m", true},
-                      DesignationCase{"CarbonIsNotStainless", "Sch 40 / STD", "40s", false},
-                      DesignationCase{"StainlessIsNotCarbon", "Sch 40S", "40", false},
-                      DesignationCase{"OtherClass", "STD", "xs", false},
-                      DesignationCase{"NoPartialMatch", "Sch 10", "1", false},
-                      DesignationCase{"NoSeparatorAsKey", "Sch 40 / STD", "/", false},
-                      DesignationCase{"OtherSeries", "H", "m", false}),
+    ::testing::Values(DesignationCase{"Schedule", "Sch 10", {"10"}},
+                      DesignationCase{"ScheduleAndClass", "Sch 40 / STD", {"40", "std"}},
+                      DesignationCase{"ExtraStrong", "Sch 80 / XS", {"80", "xs"}},
+                      DesignationCase{"ClassAlone", "XS", {"xs"}},
+                      DesignationCase{"StainlessSchedule", "Sch 5S", {"5s"}},
+                      DesignationCase{"Series", "M", {"m"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The keys a name's reading gives match the table's designations: every
+// schedule, class and series is found by the key of its own spelling.
+TEST(Designations, ReadingsMatchTheTable) {
+    for (const auto& [written, key] :
+         {std::pair{"NPS 2 sch 40s", "40s"}, std::pair{"NPS 2 std", "std"},
+          std::pair{"NPS 2 extra strong", "xs"}, std::pair{"DN50 medium", "m"},
+          std::pair{"B36.19M 2 sch 10", "10s"}, std::pair{"2in 80", "80"}})
+        EXPECT_EQ(sizing::ReadPipeName(written).designation, key) << written;
+}
 
 TEST(ReadPipeName, SaysWhatTheNameAsksFor) {
     const PipeQuery q = sizing::ReadPipeName("B36.19M 1\xC2\xBD\xE2\x80\xB3 sch 10");

@@ -29,9 +29,15 @@ std::size_t Distance(std::string_view a, std::string_view b, std::size_t* rows) 
     for (std::size_t i = 1; i <= a.size(); ++i) {
         const char ai = a[i - 1];
         row[0] = i;
-        for (std::size_t j = 1; j < width; ++j) {
-            std::size_t d = std::min({up[j] + 1, row[j - 1] + 1, up[j - 1] + (ai != b[j - 1])});
-            if (i > 1 && j > 1 && ai == b[j - 2] && a[i - 2] == b[j - 1])
+        if (width > 1) row[1] = std::min(std::min(up[1], row[0]) + 1, up[0] + (ai != b[0]));
+        // A swap counts where the characters differ: where they are the
+        // same, the diagonal costs nothing and no swap can do better.
+        const bool swapPossible = i > 1;
+        const char before = swapPossible ? a[i - 2] : '\0';
+        for (std::size_t j = 2; j < width; ++j) {
+            const char bj = b[j - 1];
+            std::size_t d = std::min(std::min(up[j], row[j - 1]) + 1, up[j - 1] + (ai != bj));
+            if (ai != bj && ai == b[j - 2] && before == bj && swapPossible)
                 d = std::min(d, upUp[j - 2] + 1);
             row[j] = d;
         }

@@ -14,23 +14,47 @@ namespace tarnvik::sizing {
 
 namespace {
 
-bool SizeMatches(const PipeQuery& q, const PipeSize& p) {
-    const double eighths = q.size * 8.0;
-    const bool inch = std::fabs(eighths - p.inchEighths) < 1e-9;
-    const bool dn = q.size == p.dn;
-    switch (*q.sizeKind) {
-        case PipeSizeKind::Inch:
-            return inch;
-        case PipeSizeKind::Dn:
-            return dn;
-        case PipeSizeKind::Bare:
-            return inch || dn;
-    }
-    return false;
+// A pipe with what the lookup compares of it, made once for every pipe in
+// the order of AllPipes(), as every lookup compares with all of them.
+struct IndexedPipe {
+    const PipeSize* pipe = nullptr;
+    std::vector<std::string> designations;  // DesignationKeys of the pipe
+    std::string squeezedName;               // SqueezedPipeName of its name
+};
+
+const std::vector<IndexedPipe>& Index() {
+    static const std::vector<IndexedPipe> index = [] {
+        std::vector<IndexedPipe> out;
+        for (const PipeSize& p : AllPipes())
+            out.push_back({&p, DesignationKeys(p.designation), SqueezedPipeName(p.name)});
+        return out;
+    }();
+    return index;
 }
 
-bool DesignationMatches(const PipeQuery& q, const PipeSize& p) {
-    return q.designation.empty() || DesignationNames(p.designation, q.designation);
+// What a query asks of a pipe's size, worked out once for all pipes.
+struct WantedSize {
+    explicit WantedSize(const PipeQuery& q)
+        : inch(q.sizeKind != PipeSizeKind::Dn),
+          dn(q.sizeKind != PipeSizeKind::Inch),
+          size(q.size),
+          eighths(q.size * 8.0) {}
+
+    bool inch;  // a nominal pipe size or thread size in inches
+    bool dn;    // a nominal diameter
+    double size;
+    double eighths;
+};
+
+bool SizeMatches(const WantedSize& wanted, const PipeSize& p) {
+    return (wanted.inch && std::fabs(wanted.eighths - p.inchEighths) < 1e-9) ||
+           (wanted.dn && wanted.size == p.dn);
+}
+
+bool DesignationMatches(const PipeQuery& q, const IndexedPipe& e) {
+    if (q.designation.empty()) return true;
+    return std::find(e.designations.begin(), e.designations.end(), q.designation) !=
+           e.designations.end();
 }
 
 bool StandardMatches(const PipeQuery& q, const PipeSize& p) {
@@ -40,12 +64,13 @@ bool StandardMatches(const PipeQuery& q, const PipeSize& p) {
 // The pipes that fit what the query says of the standard and, where asked,
 // of the size and the designation.
 std::vector<const PipeSize*> Matching(const PipeQuery& q, bool size, bool designation) {
+    const WantedSize wanted(q);
     std::vector<const PipeSize*> out;
-    for (const PipeSize& p : AllPipes()) {
-        if (!StandardMatches(q, p)) continue;
-        if (size && !SizeMatches(q, p)) continue;
-        if (designation && !DesignationMatches(q, p)) continue;
-        out.push_back(&p);
+    for (const IndexedPipe& e : Index()) {
+        if (!StandardMatches(q, *e.pipe)) continue;
+        if (size && !SizeMatches(wanted, *e.pipe)) continue;
+        if (designation && !DesignationMatches(q, e)) continue;
+        out.push_back(e.pipe);
     }
     return out;
 }
@@ -77,26 +102,13 @@ std::vector<std::string> NeighbouringSizes(const PipeQuery& q) {
     return names;
 }
 
-// Every pipe's canonical name as SqueezedPipeName gives it, in the order of
-// AllPipes(); made once, as every suggestion compares with all of them.
-const std::vector<std::string>& SqueezedNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const PipeSize& p : AllPipes()) out.push_back(SqueezedPipeName(p.name));
-        return out;
-    }();
-    return names;
-}
-
 // The canonical names closest in spelling, best first.
 std::vector<std::string> ClosestNames(std::string_view name) {
     const std::string query = SqueezedPipeName(name);
-    const std::span<const PipeSize> pipes = AllPipes();
-    const std::vector<std::string>& squeezed = SqueezedNames();
     std::vector<std::pair<std::size_t, const PipeSize*>> scored;
-    scored.reserve(pipes.size());
-    for (std::size_t i = 0; i < pipes.size(); ++i)
-        scored.emplace_back(session::EditDistance(query, squeezed[i]), &pipes[i]);
+    scored.reserve(Index().size());
+    for (const IndexedPipe& e : Index())
+        scored.emplace_back(session::EditDistance(query, e.squeezedName), e.pipe);
     std::stable_sort(scored.begin(), scored.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     const std::size_t limit = std::max<std::size_t>(2, query.size() / 3);
@@ -163,8 +175,8 @@ PipeLookup FindPipe(std::string_view name) {
     std::vector<const PipeSize*> sameSize = Matching(q, true, false);
     // "NPS 1/4 Sch 5S" is a stainless pipe: offer the stainless sizes only.
     std::vector<const PipeStandard*> knowing;
-    for (const PipeSize& p : AllPipes())
-        if (DesignationMatches(q, p)) knowing.push_back(p.standard);
+    for (const IndexedPipe& e : Index())
+        if (DesignationMatches(q, e)) knowing.push_back(e.pipe->standard);
     if (!knowing.empty()) {
         std::erase_if(sameSize, [&](const PipeSize* p) {
             return std::find(knowing.begin(), knowing.end(), p->standard) == knowing.end();

@@ -334,20 +334,20 @@ std::string SqueezedPipeName(std::string_view text) {
     return out;
 }
 
-bool DesignationNames(std::string_view designation, std::string_view key) {
+std::vector<std::string> DesignationKeys(std::string_view designation) {
     // "Sch 40 / STD" is two designations of one wall.
     constexpr std::string_view kOr = " / ";
     constexpr std::string_view kSchedule = "sch ";
-    while (!designation.empty()) {
+    std::vector<std::string> keys;
+    for (;;) {
         const std::size_t split = designation.find(kOr);
-        const std::string part = Normalise(designation.substr(0, split));
-        std::string_view bare = part;
-        if (bare.substr(0, kSchedule.size()) == kSchedule) bare.remove_prefix(kSchedule.size());
-        if (bare == key) return true;
-        if (split == std::string_view::npos) break;
+        std::string key = Normalise(designation.substr(0, split));
+        if (key.size() > kSchedule.size() && key.compare(0, kSchedule.size(), kSchedule) == 0)
+            key.erase(0, kSchedule.size());
+        keys.push_back(std::move(key));
+        if (split == std::string_view::npos) return keys;
         designation.remove_prefix(split + kOr.size());
     }
-    return false;
 }
 
 }  // namespace tarnvik::sizing

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sizing/pipe_dimensions.h"
 
@@ -24,9 +25,9 @@ struct PipeQuery {
     const PipeStandard* standard = nullptr;
     std::optional<PipeSizeKind> sizeKind;
     double size = 0.0;  // in inches or as a DN, as sizeKind says
-    // The schedule, weight class or series in lower case, as
-    // DesignationNames matches it: "m", "h", "10", "40", "80", "std",
-    // "xs", "5s", "10s", "40s", "80s".
+    // The schedule, weight class or series in lower case, one of the
+    // DesignationKeys: "m", "h", "10", "40", "80", "std", "xs", "5s",
+    // "10s", "40s", "80s".
     std::string designation;
     std::string problem;  // why the name cannot be read; empty when it can
 };
@@ -38,8 +39,8 @@ PipeQuery ReadPipeName(std::string_view name);
 // names by their spelling.
 std::string SqueezedPipeName(std::string_view text);
 
-// Whether key, as a PipeQuery's designation, names a pipe of this
-// designation: "40" and "std" name "Sch 40 / STD", "5s" names "Sch 5S".
-bool DesignationNames(std::string_view designation, std::string_view key);
+// What a PipeQuery's designation may be to name a pipe of this
+// designation: {"40", "std"} for "Sch 40 / STD", {"5s"} for "Sch 5S".
+std::vector<std::string> DesignationKeys(std::string_view designation);
 
 }  // namespace tarnvik::sizing
