@@ -102,9 +102,9 @@ bool CTarnvikDlg::OnInitDialog() {
     ApplyInputRules();
 
     for (std::string_view name : SensorNames) window_.AppendItem(id::kSensorType, name);
-    window_.SetSelection(id::kSensorType, 0);
+    window_.SetSelection(id::kSensorType, kQA10);
     ApplySensorType(state_.SensorIndex);
-    window_.SetSelection(id::kGasType, 0);
+    window_.SetSelection(id::kGasType, kGasAir);
     SelectUnit(unit_code::kLPerMin);
     window_.Enable(id::kGasConstant, false);
 
