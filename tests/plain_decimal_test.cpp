@@ -96,7 +96,7 @@ TEST(PlainDecimalGenerated, AgreesWithFromChars) {
     }
     for (int i = 0; i < 50000; ++i) {
         std::string text = std::to_string(random() % 100000);
-        if (random() % 2) text.insert(text.size() - random() % text.size(), ".");
+        if (random() % 2) text.insert(text.size() - random() % text.size(), 1, '.');
         const int exponent = static_cast<int>(random() % 60) + (random() % 2 ? 280 : -360);
         ExpectAsOracle(text + "e" + std::to_string(exponent));
         if (HasFatalFailure()) return;
