@@ -10,8 +10,8 @@
 //
 // ScanNumber hands what it found to a reader, which makes the result. A
 // reader that wants no value (kGathersValue false) gets the digits passed
-// over only, so measuring costs no more than it must; the scan is inlined
-// into each caller so that neither pays for the other's work.
+// over only, so measuring costs no more than it must. The scan is inlined
+// into each caller, so that neither pays for the other's work.
 //
 // A reader has kGathersValue and these, each returning the result:
 //   None()                                   no number: the text reads as 0
@@ -205,13 +205,17 @@ template <class Reader>
     constexpr bool kApart = Reader::kGathersValue;
     if (detail::IsDigit(*p) || *p == '.') {
         if (*p == '0' && end - p > 1 && (p[1] | 0x20) == 'x') {
-            if constexpr (kApart) return detail::ScanHexApart(p, end, negative, reader);
-            return detail::ScanHex(p, end, negative, reader);
+            if constexpr (kApart)
+                return detail::ScanHexApart(p, end, negative, reader);
+            else
+                return detail::ScanHex(p, end, negative, reader);
         }
         return detail::ScanDecimal(p, end, negative, reader);
     }
-    if constexpr (kApart) return detail::ScanWordApart(p, end, negative, reader);
-    return detail::ScanWord(p, end, negative, reader);
+    if constexpr (kApart)
+        return detail::ScanWordApart(p, end, negative, reader);
+    else
+        return detail::ScanWord(p, end, negative, reader);
 }
 
 }  // namespace tarnvik::number_syntax
