@@ -3,12 +3,14 @@
 
 #include "physics/flow_engine.h"
 #include "physics/profile_factor.h"
+#include "physics/unit_codes.h"
+#include "sensors/sensor_positions.h"
 
 namespace {
 
 void BM_ComputeFlows(benchmark::State& state) {
     tarnvik::ProcessConditions c;
-    c.unitCode = 16;
+    c.unitCode = tarnvik::unit_code::kLPerMin;
     c.area = 2290.22f;
     c.diameter = 54.0f;
     c.gasConstant = 287.0f;
@@ -25,7 +27,7 @@ void BM_ComputeFlows(benchmark::State& state) {
     c.inletHumidity = 0.5f;
     tarnvik::FlowResults r;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tarnvik::ComputeFlows(200.0f, 8.0f, 1.2f, c, r, 6));
+        benchmark::DoNotOptimize(tarnvik::ComputeFlows(200.0f, 8.0f, 1.2f, c, r, tarnvik::kQA70));
         benchmark::DoNotOptimize(r);
     }
 }

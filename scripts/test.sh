@@ -11,10 +11,15 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-# A decimal-comma locale for the locale tests.
+# A decimal-comma locale for the locale tests. This command makes it, so
+# the tests must find it: a test that would skip for want of it fails.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  localedef -i de_DE -f UTF-8 de_DE.UTF-8 2>/dev/null || echo "note: could not create de_DE.UTF-8; locale tests will be skipped" >&2
+  if ! localedef -i de_DE -f UTF-8 de_DE.UTF-8; then
+    echo "cannot create the locale de_DE.UTF-8 that the locale tests need" >&2
+    exit 1
+  fi
 fi
+export TARNVIK_REQUIRE_LOCALES=1
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen

@@ -8,7 +8,7 @@
 
 #include "session/named_options.h"
 #include "session/session.h"
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_lookup.h"
 #include "window_fixture.h"
 
 namespace tarnvik {

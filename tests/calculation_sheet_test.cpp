@@ -9,8 +9,9 @@
 
 #include "frontend/program_version.h"
 #include "named_case.h"
+#include "sizing/finder_and_table_charts.h"
+#include "sizing/markup.h"
 #include "sizing/range_table.h"
-#include "sizing/sizing_charts.h"
 #include "sizing/sizing_sheet.h"
 #include "window_fixture.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "named_case.h"
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_lookup.h"
 #include "window_fixture.h"
 
 namespace tarnvik {

@@ -3,18 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 
+#include "gases/gas_table.h"
 #include "named_case.h"
+#include "physics/unit_codes.h"
+#include "sensors/sensor_positions.h"
 
 namespace tarnvik {
 namespace {
+
+// A gas's position in the gas list, which is the engine's gasIndex.
+std::uint8_t GasPosition(std::string_view name) {
+    for (int i = 0; i < kGasTableRows; ++i)
+        if (GasTable[i].Name() == name) return static_cast<std::uint8_t>(i);
+    ADD_FAILURE() << "no gas " << name;
+    return 0;
+}
 
 // Air in a 100 mm pipe at standard reference conditions, the process at
 // 6 bar(g) with humid air and the inlet at ambient.
 ProcessConditions AirExample() {
     ProcessConditions c;
-    c.gasIndex = 0;
-    c.unitCode = 14;
+    c.gasIndex = GasPosition("Air");
+    c.unitCode = unit_code::kM3PerH;
     c.area = 7853.9f;
     c.diameter = 100.0f;
     c.gasConstant = 287.0f;
@@ -34,7 +47,7 @@ ProcessConditions AirExample() {
 
 TEST(ComputeFlows, AirExampleInCubicMetresPerHour) {
     FlowResults r;
-    EXPECT_FALSE(ComputeFlows(10.0f, 1.0f, 1.0f, AirExample(), r, 0));
+    EXPECT_EQ(ComputeFlows(10.0f, 1.0f, 1.0f, AirExample(), r, kQA10), FlowFailure::None);
     EXPECT_NEAR(r.referenceVelocity, 10.0f, 1e-5);
     EXPECT_NEAR(r.flow, 235.52, 0.005);
     EXPECT_NEAR(r.actualFlow, 34.16, 0.005);
@@ -44,9 +57,9 @@ TEST(ComputeFlows, AirExampleInCubicMetresPerHour) {
 
 TEST(ComputeFlows, MassUnitMultipliesByTheDensityPassed) {
     ProcessConditions c = AirExample();
-    c.unitCode = 52;  // kg/h: no scaling, but a mass unit
+    c.unitCode = unit_code::kKgPerH;  // no scaling, but a mass unit
     FlowResults r;
-    ComputeFlows(10.0f, 1.18858f, 1.0f, c, r, 0);
+    ComputeFlows(10.0f, 1.18858f, 1.0f, c, r, kQA10);
     EXPECT_NEAR(r.flow, 279.94, 0.005);
 }
 
@@ -55,8 +68,8 @@ TEST(ComputeFlows, NormReferenceChangesOnlyTheReferredFlows) {
     c.referenceTemperature = 273.15f;
     c.referencePressure = 1013.25f;
     FlowResults norm, standard;
-    ComputeFlows(10.0f, 1.0f, 1.0f, c, norm, 0);
-    ComputeFlows(10.0f, 1.0f, 1.0f, AirExample(), standard, 0);
+    ComputeFlows(10.0f, 1.0f, 1.0f, c, norm, kQA10);
+    ComputeFlows(10.0f, 1.0f, 1.0f, AirExample(), standard, kQA10);
     EXPECT_NEAR(norm.referenceVelocity / 10.0f, 0.91959, 5e-6);
     EXPECT_NEAR(norm.flow, 216.58, 0.005);
     EXPECT_NEAR(norm.actualFlow, standard.actualFlow, 1e-3);
@@ -73,7 +86,7 @@ class CarbonDioxideFactor : public testing::TestWithParam<SensorFactorCase> {};
 
 TEST_P(CarbonDioxideFactor, UsesTheGasConstantRatioAndTheGasFactor) {
     ProcessConditions c = AirExample();
-    c.gasIndex = 3;
+    c.gasIndex = GasPosition("CO2");
     c.gasConstant = 188.9f;
     FlowResults r;
     ComputeFlows(1.0f, 1.0f, 1.0f, c, r, GetParam().sensor);
@@ -81,28 +94,28 @@ TEST_P(CarbonDioxideFactor, UsesTheGasConstantRatioAndTheGasFactor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CarbonDioxideFactor,
-                         testing::Values(SensorFactorCase{"QA10_TableB", 0, 1.00123},
-                                         SensorFactorCase{"QA50_TableA", 4, 1.00123},
-                                         SensorFactorCase{"QA20V_NoFactor", 8, 1.0}),
+                         testing::Values(SensorFactorCase{"QA10_TableB", kQA10, 1.00123},
+                                         SensorFactorCase{"QA50_TableA", kQA50, 1.00123},
+                                         SensorFactorCase{"QA20V_NoFactor", kQA20V, 1.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputeFlows, GasFactorTablesDifferWhereTheyShould) {
     ProcessConditions c = AirExample();
-    c.gasIndex = 2;  // Ar: 1.308 for QA50/QA60, 1.275 for the others
+    c.gasIndex = GasPosition("Ar");  // 1.308 for QA50/QA60, 1.275 for the others
     c.gasConstant = 287.0f;
     FlowResults a, b, none;
-    ComputeFlows(1.0f, 1.0f, 1.0f, c, a, 5);
-    ComputeFlows(1.0f, 1.0f, 1.0f, c, b, 7);
-    ComputeFlows(1.0f, 1.0f, 1.0f, c, none, 6);
+    ComputeFlows(1.0f, 1.0f, 1.0f, c, a, kQA60);
+    ComputeFlows(1.0f, 1.0f, 1.0f, c, b, kQA80);
+    ComputeFlows(1.0f, 1.0f, 1.0f, c, none, kQA70);
     EXPECT_FLOAT_EQ(a.referenceVelocity, 1.308f);
     EXPECT_FLOAT_EQ(b.referenceVelocity, 1.275f);
     EXPECT_FLOAT_EQ(none.referenceVelocity, 1.0f);
 }
 
 TEST(ComputeFlows, ProcessSensorsInMassUnitsShowTheActualFlow) {
-    for (int sensor : {6, 9}) {
+    for (int sensor : {kQA70, kQA90}) {
         ProcessConditions c = AirExample();
-        c.unitCode = 53;
+        c.unitCode = unit_code::kKgPerMin;
         FlowResults r;
         ComputeFlows(10.0f, 8.1f, 1.2f, c, r, sensor);
         EXPECT_EQ(r.flow, r.actualFlow) << "sensor " << sensor;
@@ -114,7 +127,7 @@ TEST(ComputeFlows, DryHumidityLeavesFlowUnchanged) {
     c.processHumidity = 0.0f;
     c.inletHumidity = 0.0f;
     FlowResults r;
-    ComputeFlows(10.0f, 1.0f, 1.0f, c, r, 0);
+    ComputeFlows(10.0f, 1.0f, 1.0f, c, r, kQA10);
     EXPECT_EQ(r.dryAirFlow, r.flow);
     float referred = r.flow;
     ToInletConditions(referred, c);
@@ -123,14 +136,14 @@ TEST(ComputeFlows, DryHumidityLeavesFlowUnchanged) {
 
 TEST(ComputeFlows, UnknownGasLeavesResultsUntouched) {
     ProcessConditions c = AirExample();
-    c.gasIndex = 14;
+    c.gasIndex = kGasTableRows;
     FlowResults r;
     r.flow = 42.0f;
-    EXPECT_TRUE(ComputeFlows(10.0f, 1.0f, 1.0f, c, r, 0));
+    EXPECT_EQ(ComputeFlows(10.0f, 1.0f, 1.0f, c, r, kQA10), FlowFailure::UnknownGas);
     EXPECT_EQ(r.flow, 42.0f);
-    c.gasIndex = 255;
+    c.gasIndex = static_cast<std::uint8_t>(-1);  // the gas list without a selection
     FlowResults fresh;
-    EXPECT_TRUE(ComputeFlows(10.0f, 1.0f, 1.0f, c, fresh, 0));
+    EXPECT_EQ(ComputeFlows(10.0f, 1.0f, 1.0f, c, fresh, kQA10), FlowFailure::UnknownGas);
     EXPECT_EQ(fresh.flow, 0.0f);
     EXPECT_EQ(fresh.referenceVelocity, 0.0f);
 }
@@ -146,20 +159,24 @@ class UnitScaling : public testing::TestWithParam<UnitCase> {};
 TEST_P(UnitScaling, ScalesTheBaseFlow) {
     ProcessConditions c = AirExample();
     FlowResults base, scaled;
-    ComputeFlows(10.0f, 1.0f, 1.0f, c, base, 0);
+    ComputeFlows(10.0f, 1.0f, 1.0f, c, base, kQA10);
     c.unitCode = static_cast<std::uint8_t>(GetParam().unitCode);
-    ComputeFlows(10.0f, 1.0f, 1.0f, c, scaled, 0);
+    ComputeFlows(10.0f, 1.0f, 1.0f, c, scaled, kQA10);
     EXPECT_NEAR(scaled.flow, base.flow * GetParam().scale, base.flow * GetParam().scale * 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllUnits, UnitScaling,
-    testing::Values(UnitCase{"m3_h", 14, 1.0}, UnitCase{"m3_min", 15, 0.01666666},
-                    UnitCase{"l_min", 16, 16.66666}, UnitCase{"l_s", 17, 0.277777},
-                    UnitCase{"cfm", 18, 0.5885}, UnitCase{"kg_s", 46, 1.0 / 3600},
-                    UnitCase{"kg_h", 52, 1.0}, UnitCase{"kg_min", 53, 1.0 / 60},
-                    UnitCase{"t_h", 117, 1.0 / 1000}, UnitCase{"lb_h", 118, 2.204622621849}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllUnits, UnitScaling,
+                         testing::Values(UnitCase{"m3_h", unit_code::kM3PerH, 1.0},
+                                         UnitCase{"m3_min", unit_code::kM3PerMin, 0.01666666},
+                                         UnitCase{"l_min", unit_code::kLPerMin, 16.66666},
+                                         UnitCase{"l_s", unit_code::kLPerS, 0.277777},
+                                         UnitCase{"cfm", unit_code::kCfm, 0.5885},
+                                         UnitCase{"kg_s", unit_code::kKgPerS, 1.0 / 3600},
+                                         UnitCase{"kg_h", unit_code::kKgPerH, 1.0},
+                                         UnitCase{"kg_min", unit_code::kKgPerMin, 1.0 / 60},
+                                         UnitCase{"t_h", unit_code::kTPerH, 1.0 / 1000},
+                                         UnitCase{"lb_h", unit_code::kLbPerH, 2.204622621849}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VapourPressure, BothBranchesMeetAtZero) {
     // 6.112 hPa saturation at 0 degrees C, as bar for full humidity.
@@ -176,7 +193,7 @@ TEST(ComputeDensities, AirGivesBothDensitiesOtherGasesOnlyTheProcessOne) {
     ComputeDensities(c, process, reference);
     EXPECT_NEAR(reference, 1.18858, 5e-6);
     EXPECT_NEAR(process, 8.1, 0.1);
-    c.gasIndex = 1;
+    c.gasIndex = GasPosition("N2");
     c.gasConstant = 296.8f;
     reference = -1.0f;
     ComputeDensities(c, process, reference);

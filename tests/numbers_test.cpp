@@ -170,9 +170,7 @@ TEST(CommasToPoints, ReplacesEveryComma) {
 
 TEST(Locale, DecimalCommaLocaleChangesNothing) {
     testing_support::LocaleGuard guard(testing_support::kDecimalCommaLocale);
-    if (!guard.ok())
-        GTEST_SKIP()
-            << "locale de_DE.UTF-8 is not installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
+    TARNVIK_SKIP_WITHOUT_LOCALE(guard);
     char probe[16];
     std::snprintf(probe, sizeof probe, "%.1f", 20.5);
     ASSERT_STREQ(probe, "20,5") << "the locale did not switch the C library";

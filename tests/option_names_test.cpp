@@ -7,13 +7,6 @@
 namespace tarnvik::session {
 namespace {
 
-TEST(NameDistance, EditsWithoutRegardToCase) {
-    EXPECT_EQ(NameDistance("QA100", "qa10"), 1u);
-    EXPECT_EQ(NameDistance("Propan", "Propane"), 1u);
-    EXPECT_EQ(NameDistance("", "Air"), 3u);
-    EXPECT_EQ(NameDistance("C02", "CO2"), 1u);
-}
-
 struct NearestCase {
     const char* name;
     std::string value;
@@ -32,6 +25,7 @@ INSTANTIATE_TEST_SUITE_P(Values, Nearest,
                                          NearestCase{"missing_point", "Nat gas", "Nat. gas"},
                                          NearestCase{"extra_digit", "QA100", "QA10"},
                                          NearestCase{"longer_word", "normal", "norm"},
+                                         NearestCase{"swapped_letters", "nrom", "norm"},
                                          NearestCase{"another_section", "DN32", ""},
                                          NearestCase{"numbers_are_no_names", "25", ""},
                                          NearestCase{"far", "Helium", ""},

@@ -96,7 +96,7 @@ TEST(PlainDecimalGenerated, AgreesWithFromChars) {
     }
     for (int i = 0; i < 50000; ++i) {
         std::string text = std::to_string(random() % 100000);
-        if (random() % 2) text.insert(text.size() - random() % text.size(), ".");
+        if (random() % 2) text.insert(text.size() - random() % text.size(), 1, '.');
         const int exponent = static_cast<int>(random() % 60) + (random() % 2 ? 280 : -360);
         ExpectAsOracle(text + "e" + std::to_string(exponent));
         if (HasFatalFailure()) return;
@@ -105,7 +105,7 @@ TEST(PlainDecimalGenerated, AgreesWithFromChars) {
 
 TEST(PlainDecimalLocale, DecimalCommaLocaleChangesNothing) {
     testing_support::LocaleGuard guard(testing_support::kDecimalCommaLocale);
-    if (!guard.ok()) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    TARNVIK_SKIP_WITHOUT_LOCALE(guard);
     EXPECT_EQ(ReadPlainDecimal("20.5"), 20.5);
     EXPECT_EQ(ReadPlainDecimal("20,5"), std::nullopt);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "named_case.h"
+#include "sensors/sensor_positions.h"
 
 namespace tarnvik {
 namespace {
@@ -76,10 +77,10 @@ INSTANTIATE_TEST_SUITE_P(Bands, CurveB,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileFactor, PicksTheCurveBySensorPosition) {
-    for (int sensor = 0; sensor < 10; ++sensor) {
-        const double expected = sensor == 6   ? ProfileCurveA(100.0)
-                                : sensor == 9 ? ProfileCurveB(100.0)
-                                              : InterpolateProfile(100.0);
+    for (int sensor = 0; sensor < kSensorCount; ++sensor) {
+        const double expected = sensor == kQA70   ? ProfileCurveA(100.0)
+                                : sensor == kQA90 ? ProfileCurveB(100.0)
+                                                  : InterpolateProfile(100.0);
         EXPECT_EQ(ProfileFactor(sensor, 100.0), expected) << "sensor " << sensor;
     }
 }

@@ -97,7 +97,7 @@ TEST(Catalogue, ListsAndDefaultsPerType) {
             EXPECT_EQ(info.ranges[info.defaultRange], rows[s].defaultRange);
         }
     }
-    EXPECT_EQ(GetSensorInfo(8).sections.back(), "DN25");
+    EXPECT_EQ(GetSensorInfo(kQA20V).sections.back(), "DN25");
     EXPECT_EQ(CutoffOptions[0].value, 20.0f);
     EXPECT_EQ(CutoffOptions[1].text, "30");
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "sizing/markup.h"
 #include "window_fixture.h"
 
 namespace tarnvik {

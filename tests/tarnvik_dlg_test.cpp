@@ -137,9 +137,7 @@ std::vector<std::string> DriveAndRead() {
 TEST(Locale, DecimalCommaLocaleGivesTheSameWindow) {
     const std::vector<std::string> c = DriveAndRead();
     testing_support::LocaleGuard guard(testing_support::kDecimalCommaLocale);
-    if (!guard.ok())
-        GTEST_SKIP()
-            << "locale de_DE.UTF-8 is not installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";
+    TARNVIK_SKIP_WITHOUT_LOCALE(guard);
     EXPECT_EQ(DriveAndRead(), c);
 }
 
@@ -149,8 +147,8 @@ TEST(DialogTemplate, RowsGeometryAndGroups) {
     ASSERT_EQ(t.rows.size(), 74u);
     EXPECT_EQ(dialog::UnitsToPixelsX(t.width), 707);
     EXPECT_EQ(dialog::UnitsToPixelsY(t.height), 564);
-    EXPECT_EQ(t.rows[0].id, 1003);
-    EXPECT_EQ(t.rows[73].id, 1056);
+    EXPECT_EQ(t.rows[0].id, id::kUnitM3h);
+    EXPECT_EQ(t.rows[73].id, id::kDegreesLabel);
     EXPECT_EQ(t.rows[62].caption, "Standard reference conditions");
     int tabs = 0;
     for (const auto& r : t.rows) tabs += r.tab;

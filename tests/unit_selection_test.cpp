@@ -12,9 +12,9 @@ struct LabelCase {
     int unitRadio;
     int referenceRadio;
     int flowTypeRadio;
-    const char* flowText;      // boxes 1002 and 1029
-    const char* velocityText;  // box 1010
-    const char* cutoffText;    // box 1024
+    const char* flowText;      // the max. and min. flow unit boxes
+    const char* velocityText;  // the velocity unit box
+    const char* cutoffText;    // the cut-off velocity unit box
     int flowDecimals;
     int velocityDecimals;
 };

@@ -24,7 +24,10 @@ bool Same(float a, float b) {
 }
 
 std::string Quoted(const std::string& text) {
-    return "\"" + text.substr(0, 40) + (text.size() > 40 ? "...\"" : "\"");
+    std::string quoted(1, '"');
+    quoted += text.substr(0, 40);
+    quoted += text.size() > 40 ? "...\"" : "\"";
+    return quoted;
 }
 
 // Empty when the two windows show and hold the same, otherwise the first

@@ -1,15 +1,16 @@
 #include "cli/command_line.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "cli/batch.h"
 #include "cli/batch_options.h"
+#include "cli/calculator_options.h"
 #include "cli/catalogue_listing.h"
+#include "cli/decimal_comma_option.h"
 #include "cli/find_command.h"
 #include "cli/parse_errors.h"
 #include "cli/pipe_option.h"
@@ -20,18 +21,12 @@
 #include "frontend/licence_notice.h"
 #include "frontend/program_version.h"
 #include "session/named_options.h"
-#include "session/option_names.h"
 #include "session/session.h"
-#include "session/typed_values.h"
 
 namespace tarnvik::cli {
 
 namespace {
 
-using session::kOptCount;
-using session::NamedOption;
-using session::NamedOptions;
-using session::Opt;
 using session::OptionValues;
 
 constexpr const char* kName = "tarnvik-calc";
@@ -67,103 +62,21 @@ Examples:
 static_assert(kMaxLineBytes == std::size_t{1} << 20 && kMaxJsonNesting == 100,
               "the help text names the batch limits");
 
-// The window options of one (sub)command, bound to CLI11.
-class WindowOptionBinding {
-  public:
-    // Options in skip are not offered; Diameter may be offered as a list.
-    void Add(CLI::App& app, std::initializer_list<Opt> skip, bool diameterList = false) {
-        for (const NamedOption& o : NamedOptions()) {
-            if (std::find(skip.begin(), skip.end(), o.opt) != skip.end()) continue;
-            const std::string flag = "--" + std::string(o.name);
-            const std::string help(o.help);
-            CLI::Option* added = nullptr;
-            if (o.opt == Opt::Diameter && diameterList) {
-                diameterList_ = true;
-                added = app.add_option(flag, diameters_, help + "; may be repeated");
-            } else {
-                added = app.add_option(flag, text_[Index(o.opt)], help);
-            }
-            added->type_name(std::string(o.valueName));
-            option_[Index(o.opt)] = added;
-        }
-    }
+enum class ResultsFormat { Text, Json, Csv };
 
-    // The options given once; a diameter list is read by Diameters().
-    OptionValues Values() const {
-        OptionValues values;
-        for (const NamedOption& o : NamedOptions()) {
-            const CLI::Option* added = option_[Index(o.opt)];
-            if (added && added->count() > 0 && !(o.opt == Opt::Diameter && diameterList_))
-                values[o.opt] = text_[Index(o.opt)];
-        }
-        return values;
-    }
-
-    const std::vector<std::string>& Diameters() const { return diameters_; }
-    bool AnyGiven() const {
-        for (const CLI::Option* o : option_)
-            if (o && o->count() > 0) return true;
-        return false;
-    }
-
-  private:
-    static std::size_t Index(Opt o) { return static_cast<std::size_t>(o); }
-
-    std::array<std::string, kOptCount> text_;
-    std::array<CLI::Option*, kOptCount> option_{};
-    std::vector<std::string> diameters_;
-    bool diameterList_ = false;
-};
-
-int UsageError(std::ostream& err, const std::string& message) {
-    err << kName << ": " << message << '\n';
-    return kExitUsage;
-}
-
-constexpr const char* kDecimalCommaHelp =
-    "with --csv: semicolons between the fields and a decimal comma in the numbers, for "
-    "spreadsheets in decimal-comma locales";
-constexpr const char* kDecimalCommaAlone = "--decimal-comma goes with --csv";
-
-constexpr const char* kAsTypedHelp =
-    "type each TEXT into its box as it is, even where the window reads it only in part "
-    "(7,5 as 7) or not at all";
-
-// --as-typed on one (sub)command: without it, a TEXT the window would not
-// read whole is refused.
-class AsTypedOption {
-  public:
-    void Add(CLI::App& app) { app.add_flag("--as-typed", asTyped_, kAsTypedHelp); }
-    bool Given() const { return asTyped_; }
-    // Spells the names in values as the window does; the message for a
-    // unit text that contradicts --reference, or for the first value the
-    // window would not read whole (unless --as-typed was given).
-    std::string Prepare(OptionValues& values,
-                        const std::vector<std::string>& diameters = {}) const {
-        if (std::string problem = session::CanonicalNames(values, "--"); !problem.empty())
-            return problem;
-        if (asTyped_) return "";
-        return session::TypedValuesProblem(values, {.optionPrefix = "--", .asTyped = "--as-typed"},
-                                           diameters);
-    }
-
-  private:
-    bool asTyped_ = false;
-};
-
-enum class WindowFormat { Text, Json, Csv };
-
-int RunWindow(OptionValues values, const std::optional<std::string>& pipe, WindowFormat format,
-              const CsvStyle& csv, std::ostream& out, std::ostream& err) {
+// The calculator itself: one window's results for the options given.
+int RunCalculation(OptionValues values, const std::optional<std::string>& pipe,
+                   ResultsFormat format, const CsvStyle& csv, std::ostream& out,
+                   std::ostream& err) {
     session::Session session;
     std::string pipeName;
     if (std::string e = ApplyWithPipe(session, values, pipe, pipeName); !e.empty())
         return UsageError(err, e);
     const CalculationContext context = ReadCalculationContext(session.Window(), pipeName);
     const session::Results results = session.Read();
-    if (format == WindowFormat::Json) {
+    if (format == ResultsFormat::Json) {
         out << DumpLine(ResultsWithInputsJson(results, context)) << '\n';
-    } else if (format == WindowFormat::Csv) {
+    } else if (format == ResultsFormat::Csv) {
         const Json record = CalculationRecord(&results, &context, false);
         out << CsvLine(record, true, csv) << '\n' << CsvLine(record, false, csv) << '\n';
     } else {
@@ -198,8 +111,8 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
     app.set_version_flag("--version", version);
     app.footer(kFooter);
 
-    WindowOptionBinding window;
-    window.Add(app, {});
+    CalculatorOptions calculator;
+    calculator.Add(app, {});
     PipeOption pipe;
     pipe.Add(app, false);
     AsTypedOption asTyped;
@@ -208,85 +121,26 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
     bool batch = false;
     bool list = false;
     bool csv = false;
-    bool decimalComma = false;
     CLI::Option* jsonOption = app.add_flag("--json", json, "print the results as one JSON object");
     app.add_flag("--csv", csv,
                  "comma-separated values: a header line and one row of the inputs and results "
                  "(with --batch one row per line and an error column)")
         ->excludes(jsonOption);
-    app.add_flag("--decimal-comma", decimalComma, kDecimalCommaHelp);
+    DecimalCommaOption decimalComma;
+    decimalComma.Add(app);
     app.add_flag("--batch", batch, "read JSON Lines from stdin, write one JSON line each");
     app.add_flag("--list", list, "list sensor types, sections, ranges, gases and units");
 
-    CLI::App* tableCommand = app.add_subcommand(
-        "table", "every measuring section and range of one sensor type, one row each");
-    WindowOptionBinding tableWindow;
-    tableWindow.Add(*tableCommand, {Opt::Section, Opt::Range}, true);
-    PipeOption tablePipes;
-    tablePipes.Add(*tableCommand, true);
-    AsTypedOption tableAsTyped;
-    tableAsTyped.Add(*tableCommand);
-    TableFormat tableFormat = TableFormat::Text;
-    CLI::Option* tableCsv = tableCommand->add_flag_callback(
-        "--csv", [&] { tableFormat = TableFormat::Csv; },
-        "comma-separated values with a header line");
-    CLI::Option* tableJson = tableCommand->add_flag_callback(
-        "--json", [&] { tableFormat = TableFormat::Json; }, "a JSON array of row objects");
-    tableCsv->excludes(tableJson);
-    bool tableDecimalComma = false;
-    tableCommand->add_flag("--decimal-comma", tableDecimalComma, kDecimalCommaHelp);
-    tableCommand
-        ->add_flag_callback(
-            "--svg", [&] { tableFormat = TableFormat::Svg; },
-            "an SVG chart: a bar from minimum to maximum flow per row, on a logarithmic axis")
-        ->excludes(tableCsv)
-        ->excludes(tableJson);
-    tableCommand->footer(
-        "Types with a free diameter take one row per --diameter or --pipe (or the window's "
-        "first diameter) and range.");
-
-    CLI::App* findCommand = app.add_subcommand(
-        "find", "the sensor types, sections and ranges that measure a flow range");
-    WindowOptionBinding findWindow;
-    findWindow.Add(*findCommand, {Opt::Sensor, Opt::Section, Opt::Range}, true);
-    PipeOption findPipes;
-    findPipes.Add(*findCommand, true);
-    AsTypedOption findAsTyped;
-    findAsTyped.Add(*findCommand);
-    std::string minFlow;
-    std::string maxFlow;
-    findCommand->add_option("--min-flow", minFlow, "smallest flow to measure, in --unit")
-        ->type_name("X")
-        ->required();
-    findCommand->add_option("--max-flow", maxFlow, "largest flow to measure, in --unit")
-        ->type_name("Y")
-        ->required();
-    FindFormat findFormat = FindFormat::Text;
-    CLI::Option* findJson = findCommand->add_flag_callback(
-        "--json", [&] { findFormat = FindFormat::Json; }, "print the findings as one JSON object");
-    CLI::Option* findCsv = findCommand->add_flag_callback(
-        "--csv", [&] { findFormat = FindFormat::Csv; },
-        "comma-separated values: a header line and the fits, or the nearest with what they miss");
-    findCsv->excludes(findJson);
-    bool findDecimalComma = false;
-    findCommand->add_flag("--decimal-comma", findDecimalComma, kDecimalCommaHelp);
-    findCommand
-        ->add_flag_callback(
-            "--svg", [&] { findFormat = FindFormat::Svg; },
-            "an SVG chart of the fits (or the nearest), the required range marked")
-        ->excludes(findJson)
-        ->excludes(findCsv);
-    findCommand->footer(
-        "Lists every sensor type / section / range whose minimum flow is at most X and whose "
-        "maximum flow is at least Y, best fit first. Types with a free diameter are considered "
-        "only with --diameter or --pipe. Exit status 1 when nothing fits.");
-
+    TableCommand tableCommand;
+    tableCommand.Add(app);
+    FindCommand findCommand;
+    findCommand.Add(app);
     PipesCommand pipesCommand;
     pipesCommand.Add(app);
     SheetCommand sheetCommand;
     CLI::App& sheetApp = sheetCommand.Add(app);
-    WindowOptionBinding sheetWindow;
-    sheetWindow.Add(sheetApp, {});
+    CalculatorOptions sheetCalculator;
+    sheetCalculator.Add(sheetApp, {});
     PipeOption sheetPipe;
     sheetPipe.Add(sheetApp, false);
     AsTypedOption sheetAsTyped;
@@ -298,66 +152,52 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
         return ReportParseError(app, e, out, err);
     }
 
-    const bool subcommand = tableCommand->parsed() || findCommand->parsed() ||
+    const bool subcommand = tableCommand.Parsed() || findCommand.Parsed() ||
                             pipesCommand.Parsed() || sheetCommand.Parsed();
-    const bool windowGiven = window.AnyGiven() || pipe.Given();
-    if (subcommand &&
-        (windowGiven || json || batch || list || asTyped.Given() || csv || decimalComma))
+    const bool calculatorGiven = calculator.AnyGiven() || pipe.Given();
+    const bool modeGiven = json || batch || list || asTyped.Given() || csv || decimalComma.Given();
+    if (subcommand && (calculatorGiven || modeGiven))
         return UsageError(err, "options of the calculator go after the subcommand name");
-    if (tableCommand->parsed() || findCommand->parsed()) {
-        DiameterList diameters;
-        const bool table = tableCommand->parsed();
-        const std::string e = table ? tablePipes.Merge(tableWindow.Diameters(), diameters)
-                                    : findPipes.Merge(findWindow.Diameters(), diameters);
-        if (!e.empty()) return UsageError(err, (table ? "" : "find: ") + e);
-        const AsTypedOption& typed = table ? tableAsTyped : findAsTyped;
-        OptionValues given = table ? tableWindow.Values() : findWindow.Values();
-        if (std::string problem =
-                typed.Prepare(given, table ? tableWindow.Diameters() : findWindow.Diameters());
-            !problem.empty())
-            return UsageError(err, (table ? "" : "find: ") + problem);
-        const bool comma = table ? tableDecimalComma : findDecimalComma;
-        const bool csvFormat =
-            table ? tableFormat == TableFormat::Csv : findFormat == FindFormat::Csv;
-        if (comma && !csvFormat)
-            return UsageError(err, (table ? "" : "find: ") + std::string(kDecimalCommaAlone));
-        const CsvStyle style = comma ? kDecimalCommaCsv : CsvStyle{};
-        if (table) return RunTableCommand(given, diameters, tableFormat, style, out, err);
-        return RunFindCommand(given, diameters, minFlow, maxFlow, findFormat, style, out, err);
-    }
+    if (tableCommand.Parsed()) return tableCommand.Run(out, err);
+    if (findCommand.Parsed()) return findCommand.Run(out, err);
     if (pipesCommand.Parsed()) return pipesCommand.Run(out, err);
     if (sheetCommand.Parsed()) {
-        OptionValues given = sheetWindow.Values();
+        OptionValues given = sheetCalculator.Values();
         if (std::string problem = sheetAsTyped.Prepare(given); !problem.empty())
             return UsageError(err, problem);
         return sheetCommand.Run(given, sheetPipe.Name(), std::getenv("SOURCE_DATE_EPOCH"), out,
                                 err);
     }
     if (list) {
-        if (windowGiven || json || batch || asTyped.Given() || csv || decimalComma)
+        if (calculatorGiven || json || batch || asTyped.Given() || csv || decimalComma.Given())
             return UsageError(err, "--list takes no options");
         PrintCatalogue(out);
         return kExitOk;
     }
     if (batch) {
-        if (windowGiven)
+        if (calculatorGiven)
             return UsageError(err, "--batch takes its options from the input lines only");
-        if (decimalComma && !csv) return UsageError(err, kDecimalCommaAlone);
-        const CsvStyle style = decimalComma ? kDecimalCommaCsv : CsvStyle{};
+        CsvStyle style;
+        if (std::string e = decimalComma.Style(csv, style); !e.empty()) return UsageError(err, e);
         return RunBatchMode(in, out, err, asTyped.Given(), csv ? &style : nullptr);
     }
-    OptionValues given = window.Values();
+    OptionValues given = calculator.Values();
     if (std::string problem = asTyped.Prepare(given); !problem.empty())
         return UsageError(err, problem);
-    if (decimalComma && !csv) return UsageError(err, kDecimalCommaAlone);
-    const WindowFormat format = json  ? WindowFormat::Json
-                                : csv ? WindowFormat::Csv
-                                      : WindowFormat::Text;
-    return RunWindow(given, pipe.Name(), format, decimalComma ? kDecimalCommaCsv : CsvStyle{}, out,
-                     err);
+    CsvStyle style;
+    if (std::string e = decimalComma.Style(csv, style); !e.empty()) return UsageError(err, e);
+    const ResultsFormat format = json  ? ResultsFormat::Json
+                                 : csv ? ResultsFormat::Csv
+                                       : ResultsFormat::Text;
+    return RunCalculation(given, pipe.Name(), format, style, out, err);
 }
 
 }  // namespace
+
+int UsageError(std::ostream& err, std::string_view message) {
+    err << kName << ": " << message << '\n';
+    return kExitUsage;
+}
 
 int RunCommandLine(int argc, const char* const* argv, ByteSource& in, std::ostream& out,
                    std::ostream& err) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 #include "cli/byte_source.h"
 
@@ -12,6 +13,9 @@ namespace tarnvik::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitSomeFailed = 1;  // batch lines failed, nothing fits, output lost
 inline constexpr int kExitUsage = 2;       // bad options or values
+
+// Reports a usage error as "tarnvik-calc: message" on err; kExitUsage.
+int UsageError(std::ostream& err, std::string_view message);
 
 // in is read by --batch only. A failed write to out is reported on err
 // with status 1, whatever the mode.

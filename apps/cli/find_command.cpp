@@ -1,13 +1,15 @@
 #include "cli/find_command.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 
 #include "cli/command_line.h"
 #include "cli/result_output.h"
 #include "cli/text_table.h"
 #include "session/plain_decimal.h"
+#include "sizing/finder_and_table_charts.h"
+#include "sizing/range_chart_svg.h"
 #include "sizing/sensor_finder.h"
-#include "sizing/sizing_charts.h"
 
 namespace tarnvik::cli {
 
@@ -101,41 +103,72 @@ std::string ShownUnit(const sizing::FindResult& found, const std::string& given)
 
 }  // namespace
 
-int RunFindCommand(const session::OptionValues& values, const DiameterList& diameters,
-                   const std::string& minFlow, const std::string& maxFlow, FindFormat format,
-                   const CsvStyle& csv, std::ostream& out, std::ostream& err) {
-    const sizing::FindResult found = sizing::FindSensors({.minFlow = minFlow,
-                                                          .maxFlow = maxFlow,
-                                                          .options = session::OptionTexts(values),
-                                                          .diameters = diameters.diameters,
-                                                          .pipes = diameters.pipes});
-    if (!found.error.empty()) {
-        err << "tarnvik-calc: find: " << found.error << '\n';
-        return kExitUsage;
-    }
+void FindCommand::Add(CLI::App& parent) {
+    app_ = parent.add_subcommand("find",
+                                 "the sensor types, sections and ranges that measure a flow range");
+    options_.Add(*app_, {session::Opt::Sensor, session::Opt::Section, session::Opt::Range});
+    app_->add_option("--min-flow", minFlow_, "smallest flow to measure, in --unit")
+        ->type_name("X")
+        ->required();
+    app_->add_option("--max-flow", maxFlow_, "largest flow to measure, in --unit")
+        ->type_name("Y")
+        ->required();
+    CLI::Option* json = app_->add_flag_callback(
+        "--json", [this] { format_ = Format::Json; }, "print the findings as one JSON object");
+    CLI::Option* csv = app_->add_flag_callback(
+        "--csv", [this] { format_ = Format::Csv; },
+        "comma-separated values: a header line and the fits, or the nearest with what they miss");
+    csv->excludes(json);
+    options_.AddDecimalComma(*app_);
+    app_->add_flag_callback(
+            "--svg", [this] { format_ = Format::Svg; },
+            "an SVG chart of the fits (or the nearest), the required range marked")
+        ->excludes(json)
+        ->excludes(csv);
+    app_->footer(
+        "Lists every sensor type / section / range whose minimum flow is at most X and whose "
+        "maximum flow is at least Y, best fit first. Types with a free diameter are considered "
+        "only with --diameter or --pipe. Exit status 1 when nothing fits.");
+}
 
-    const std::string& unit = *values[session::Opt::Unit];
+bool FindCommand::Parsed() const {
+    return app_ != nullptr && app_->parsed();
+}
+
+int FindCommand::Run(std::ostream& out, std::ostream& err) const {
+    SizingInput input;
+    if (std::string e = options_.Read(format_ == Format::Csv, input); !e.empty())
+        return UsageError(err, "find: " + e);
+    const sizing::FindResult found =
+        sizing::FindSensors({.minFlow = minFlow_,
+                             .maxFlow = maxFlow_,
+                             .options = session::OptionTexts(input.values),
+                             .diameters = input.diameters.diameters,
+                             .pipes = input.diameters.pipes});
+    if (!found.error.empty()) return UsageError(err, "find: " + found.error);
+
+    const std::string& unit = *input.values[session::Opt::Unit];
     const std::string shownUnit = ShownUnit(found, unit);
-    const std::string span = minFlow + " to " + maxFlow + " " + shownUnit;
-    const bool withPipe = diameters.AnyPipe();
-    if (format == FindFormat::Svg) {
+    const std::string span = minFlow_ + " to " + maxFlow_ + " " + shownUnit;
+    const bool withPipe = input.diameters.AnyPipe();
+    if (format_ == Format::Svg) {
         // The finder has read both bounds as plain decimals already.
-        const sizing::RequiredRange required{ReadPlainDecimal(minFlow).value_or(0),
-                                             ReadPlainDecimal(maxFlow).value_or(0), minFlow,
-                                             maxFlow};
+        const sizing::RequiredRange required{ReadPlainDecimal(minFlow_).value_or(0),
+                                             ReadPlainDecimal(maxFlow_).value_or(0), minFlow_,
+                                             maxFlow_};
         out << sizing::RangeChartSvg(sizing::FinderChart(found, required, unit));
-    } else if (format == FindFormat::Csv) {
+    } else if (format_ == Format::Csv) {
         // The fits, or when nothing fits the nearest with what they miss.
         const bool misses = found.fits.empty();
         const Json rows = RowsJson(misses ? found.nearest : found.fits, misses, withPipe);
         Json header = rows.empty() ? RowJson(sizing::SizingRow{}, withPipe) : rows.front();
         if (rows.empty() && misses) header["misses"] = "";
-        out << CsvLine(header, true, csv) << '\n';
-        for (const Json& row : rows) out << CsvLine(row, false, csv) << '\n';
-    } else if (format == FindFormat::Json) {
+        out << CsvLine(header, true, input.csv) << '\n';
+        for (const Json& row : rows) out << CsvLine(row, false, input.csv) << '\n';
+    } else if (format_ == Format::Json) {
         Json object = Json::object();
-        object["minFlow"] = minFlow;
-        object["maxFlow"] = maxFlow;
+        object["minFlow"] = minFlow_;
+        object["maxFlow"] = maxFlow_;
         object["unit"] = unit;
         object["fits"] = RowsJson(found.fits, false, withPipe);
         object["nearest"] = RowsJson(found.nearest, true, withPipe);

@@ -1,24 +1,33 @@
-// tarnvik-calc find: the sensor finder's answer as text, JSON or an SVG
-// chart.
+// tarnvik-calc find: the sensor types, sections and ranges that measure a
+// flow range, as text, CSV, JSON or an SVG chart.
 #pragma once
 
 #include <ostream>
 #include <string>
-#include <vector>
 
-#include "cli/pipe_option.h"
-#include "cli/result_output.h"
-#include "session/named_options.h"
+#include "cli/sizing_options.h"
+
+namespace CLI {
+class App;
+}
 
 namespace tarnvik::cli {
 
-enum class FindFormat { Text, Csv, Json, Svg };
+class FindCommand {
+  public:
+    void Add(CLI::App& parent);
+    bool Parsed() const;
+    // Exit status 1 when nothing fits.
+    int Run(std::ostream& out, std::ostream& err) const;
 
-// values must not hold a sensor, section, range or diameter; diameters
-// (typed or from pipes) are tried for the types with a free diameter,
-// which are left out without them.
-int RunFindCommand(const session::OptionValues& values, const DiameterList& diameters,
-                   const std::string& minFlow, const std::string& maxFlow, FindFormat format,
-                   const CsvStyle& csv, std::ostream& out, std::ostream& err);
+  private:
+    enum class Format { Text, Csv, Json, Svg };
+
+    CLI::App* app_ = nullptr;
+    SizingOptions options_;
+    std::string minFlow_;
+    std::string maxFlow_;
+    Format format_ = Format::Text;
+};
 
 }  // namespace tarnvik::cli

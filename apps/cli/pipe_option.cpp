@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "sizing/pipe_lookup.h"
+
 namespace tarnvik::cli {
 
 PipeChoice ChoosePipe(std::string_view name, std::string_view optionName) {

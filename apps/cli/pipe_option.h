@@ -10,7 +10,7 @@
 
 #include "session/named_options.h"
 #include "session/session.h"
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_dimensions.h"
 
 namespace CLI {
 class App;

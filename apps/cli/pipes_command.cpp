@@ -7,7 +7,7 @@
 #include "cli/result_output.h"
 #include "cli/text_table.h"
 #include "session/message_text.h"
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_lookup.h"
 
 namespace tarnvik::cli {
 

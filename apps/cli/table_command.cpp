@@ -1,10 +1,13 @@
 #include "cli/table_command.h"
 
+#include <CLI/CLI.hpp>
+
 #include "cli/command_line.h"
 #include "cli/result_output.h"
 #include "cli/text_table.h"
+#include "sizing/finder_and_table_charts.h"
+#include "sizing/range_chart_svg.h"
 #include "sizing/range_table.h"
-#include "sizing/sizing_charts.h"
 
 namespace tarnvik::cli {
 
@@ -49,30 +52,54 @@ void PrintCsv(std::ostream& out, const std::vector<SizingRow>& rows, bool withPi
 
 }  // namespace
 
-int RunTableCommand(const session::OptionValues& values, const DiameterList& diameters,
-                    TableFormat format, const CsvStyle& csv, std::ostream& out, std::ostream& err) {
-    const sizing::TableResult table = sizing::RangeTable({.options = session::OptionTexts(values),
-                                                          .diameters = diameters.diameters,
-                                                          .pipes = diameters.pipes});
-    if (!table.error.empty()) {
-        err << "tarnvik-calc: " << table.error << '\n';
-        return kExitUsage;
-    }
-    const bool withPipe = diameters.AnyPipe();
-    switch (format) {
-        case TableFormat::Text:
+void TableCommand::Add(CLI::App& parent) {
+    app_ = parent.add_subcommand(
+        "table", "every measuring section and range of one sensor type, one row each");
+    options_.Add(*app_, {session::Opt::Section, session::Opt::Range});
+    CLI::Option* csv = app_->add_flag_callback(
+        "--csv", [this] { format_ = Format::Csv; }, "comma-separated values with a header line");
+    CLI::Option* json = app_->add_flag_callback(
+        "--json", [this] { format_ = Format::Json; }, "a JSON array of row objects");
+    csv->excludes(json);
+    options_.AddDecimalComma(*app_);
+    app_->add_flag_callback(
+            "--svg", [this] { format_ = Format::Svg; },
+            "an SVG chart: a bar from minimum to maximum flow per row, on a logarithmic axis")
+        ->excludes(csv)
+        ->excludes(json);
+    app_->footer(
+        "Types with a free diameter take one row per --diameter or --pipe (or the window's "
+        "first diameter) and range.");
+}
+
+bool TableCommand::Parsed() const {
+    return app_ != nullptr && app_->parsed();
+}
+
+int TableCommand::Run(std::ostream& out, std::ostream& err) const {
+    SizingInput input;
+    if (std::string e = options_.Read(format_ == Format::Csv, input); !e.empty())
+        return UsageError(err, e);
+    const sizing::TableResult table =
+        sizing::RangeTable({.options = session::OptionTexts(input.values),
+                            .diameters = input.diameters.diameters,
+                            .pipes = input.diameters.pipes});
+    if (!table.error.empty()) return UsageError(err, table.error);
+    const bool withPipe = input.diameters.AnyPipe();
+    switch (format_) {
+        case Format::Text:
             PrintText(out, table.rows, withPipe);
             break;
-        case TableFormat::Csv:
-            PrintCsv(out, table.rows, withPipe, csv);
+        case Format::Csv:
+            PrintCsv(out, table.rows, withPipe, input.csv);
             break;
-        case TableFormat::Json: {
+        case Format::Json: {
             Json array = Json::array();
             for (const SizingRow& row : table.rows) array.push_back(RowJson(row, withPipe));
             out << DumpPretty(array) << '\n';
             break;
         }
-        case TableFormat::Svg:
+        case Format::Svg:
             out << sizing::RangeChartSvg(sizing::RangeTableChart(table.rows));
             break;
     }

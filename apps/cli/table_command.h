@@ -3,20 +3,27 @@
 #pragma once
 
 #include <ostream>
-#include <string>
-#include <vector>
 
-#include "cli/pipe_option.h"
-#include "cli/result_output.h"
-#include "session/named_options.h"
+#include "cli/sizing_options.h"
+
+namespace CLI {
+class App;
+}
 
 namespace tarnvik::cli {
 
-enum class TableFormat { Text, Csv, Json, Svg };
+class TableCommand {
+  public:
+    void Add(CLI::App& parent);
+    bool Parsed() const;
+    int Run(std::ostream& out, std::ostream& err) const;
 
-// values must not hold a section, range or diameter; diameters (typed or
-// from pipes) replace the sections of a type with a free diameter.
-int RunTableCommand(const session::OptionValues& values, const DiameterList& diameters,
-                    TableFormat format, const CsvStyle& csv, std::ostream& out, std::ostream& err);
+  private:
+    enum class Format { Text, Csv, Json, Svg };
+
+    CLI::App* app_ = nullptr;
+    SizingOptions options_;
+    Format format_ = Format::Text;
+};
 
 }  // namespace tarnvik::cli

@@ -19,7 +19,7 @@
 
 #include "frontend/calculation_sheet.h"
 #include "frontend/chosen_pipe.h"
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_dimensions.h"
 
 class QAction;
 class QMenu;

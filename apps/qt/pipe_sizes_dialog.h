@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_dimensions.h"
 
 class QLabel;
 class QLineEdit;

@@ -10,18 +10,18 @@
 namespace tarnvik {
 
 struct CalculatorState {
-    // Bound texts, in transfer order.
-    std::string diameterText;              // 1000
-    std::string maxFlowText;               // 1001
-    std::string maxFlowUnitText;           // 1002
-    std::string profileFactorText;         // 1005
-    std::string referenceTemperatureText;  // 1008
-    std::string referencePressureText;     // 1016
-    std::string maxVelocityText;           // 1007
-    std::string processPressureText;       // 1009
-    std::string gasConstantText;           // 1017
-    std::string processTemperatureText;    // 1022
-    std::string velocityUnitText;          // 1010
+    // Bound texts, in transfer order, with the boxes they are bound to.
+    std::string diameterText;              // id::kDiameter
+    std::string maxFlowText;               // id::kMaxFlow
+    std::string maxFlowUnitText;           // id::kMaxFlowUnit
+    std::string profileFactorText;         // id::kProfileFactor
+    std::string referenceTemperatureText;  // id::kReferenceTemperature
+    std::string referencePressureText;     // id::kReferencePressure
+    std::string maxVelocityText;           // id::kMaxVelocity
+    std::string processPressureText;       // id::kProcessPressure
+    std::string gasConstantText;           // id::kGasConstant
+    std::string processTemperatureText;    // id::kProcessTemperature
+    std::string velocityUnitText;          // id::kVelocityUnit
 
     float diameter = 0.0f;        // mm
     float maxFlow = 0.0f;         // selected unit

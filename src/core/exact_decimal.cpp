@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/number_forms.h"
+#include "core/number_syntax.h"
 
 namespace tarnvik {
 
@@ -25,9 +26,7 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr std::int64_t kLargestExactPower = 22;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using number_syntax::detail::IsDigit;
 
 // An unsigned integer of any size, in 32-bit limbs, least significant
 // first, with no zero limb on top.
@@ -217,7 +216,7 @@ double ReadDecimalExactly(const char* p, const char* end, bool negative) {
         --exponent;
     }
     digits.MultiplyAdd(chunkScale, chunk);
-    if (p != end && (*p | 0x20) == 'e') exponent += ReadExponent(p + 1, end);
+    number_syntax::detail::ScanExponent<true>(p, end, 'e', exponent);
     return RoundDecimal(std::move(digits), kept, exponent, negative);
 }
 

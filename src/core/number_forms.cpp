@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 
 namespace tarnvik {
 
@@ -13,19 +12,6 @@ namespace {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-bool IsLetter(char c) {
-    const char lower = static_cast<char>(c | 0x20);
-    return lower >= 'a' && lower <= 'z';
-}
-
-// Whether [p, end) starts with word, in either case.
-bool StartsWithWord(const char* p, const char* end, std::string_view word) {
-    if (end - p < static_cast<std::ptrdiff_t>(word.size())) return false;
-    for (char w : word)
-        if ((*p++ | 0x20) != w) return false;
-    return true;
 }
 
 double FromBits(std::uint64_t bits) {
@@ -60,14 +46,19 @@ bool ReadWholeUnsigned(const char* p, const char* end, std::uint64_t& value) {
     return true;
 }
 
-int HexDigit(char c) {
-    if (IsDigit(c)) return c - '0';
-    const char lower = static_cast<char>(c | 0x20);
-    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-}
-
 }  // namespace
 
+double NaNValue(const char* payload, const char* payloadEnd, bool negative) {
+    constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    std::uint64_t bits = 0x7FF8000000000000;  // the quiet NaN
+    std::uint64_t value = 0;
+    if (payload != nullptr && ReadWholeUnsigned(payload, payloadEnd, value))
+        bits |= value & 0x7FFFFFFFFFFFF;
+    return FromBits(negative ? bits | kSign : bits);
+}
+
+// Rounded once: overflow gives infinity and underflow the subnormals and
+// zero.
 double RoundBinary(std::uint64_t m, std::int64_t exponent, bool sticky, bool negative) {
     constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
     if (m == 0) return FromBits(negative ? kSign : 0);
@@ -105,65 +96,6 @@ double RoundBinary(std::uint64_t m, std::int64_t exponent, bool sticky, bool neg
         }
     }
     return FromBits(negative ? bits | kSign : bits);
-}
-
-double ReadNumberWord(const char* p, const char* end, bool negative) {
-    constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
-    if (StartsWithWord(p, end, "inf")) return negative ? -HUGE_VAL : HUGE_VAL;
-    if (!StartsWithWord(p, end, "nan")) return 0.0;  // no number
-    std::uint64_t bits = 0x7FF8000000000000;         // the quiet NaN
-    p += 3;
-    if (p != end && *p == '(') {
-        const char* const first = ++p;
-        while (p != end && (IsDigit(*p) || IsLetter(*p) || *p == '_')) ++p;
-        std::uint64_t payload = 0;
-        if (p != end && *p == ')' && ReadWholeUnsigned(first, p, payload))
-            bits |= payload & 0x7FFFFFFFFFFFF;
-    }
-    return FromBits(negative ? bits | kSign : bits);
-}
-
-// Hex digits with an optional point, then an optional binary exponent "p"
-// with decimal digits.
-double ReadHexNumber(const char* p, const char* end, bool negative) {
-    std::uint64_t m = 0;
-    std::int64_t exponent = 0;  // the power of two that scales m
-    bool sticky = false;
-    bool anyDigit = false;
-    bool fraction = false;
-    for (; p != end; ++p) {
-        if (*p == '.' && !fraction) {
-            fraction = true;
-            continue;
-        }
-        const int digit = HexDigit(*p);
-        if (digit < 0) break;
-        anyDigit = true;
-        if (m >> 60 == 0) {
-            m = m * 16 + static_cast<std::uint64_t>(digit);
-            if (fraction) exponent -= 4;
-        } else {
-            // 64 bits are plenty: the rest only matters as nonzero or not.
-            sticky = sticky || digit != 0;
-            if (!fraction) exponent += 4;
-        }
-    }
-    // "0x" without a hex digit is the number 0 followed by letters.
-    if (!anyDigit) return negative ? -0.0 : 0.0;
-    if (p != end && (*p | 0x20) == 'p') exponent += ReadExponent(p + 1, end);
-    return RoundBinary(m, exponent, sticky, negative);
-}
-
-std::int64_t ReadExponent(const char* p, const char* end) {
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    std::int64_t e = 0;
-    for (; p != end && IsDigit(*p); ++p)
-        if (e < 100000) e = e * 10 + (*p - '0');  // far beyond any double
-    return negative ? -e : e;
 }
 
 }  // namespace tarnvik

@@ -1,22 +1,15 @@
 #include "core/numbers.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/exact_decimal.h"
 #include "core/number_forms.h"
+#include "core/number_syntax.h"
 
 namespace tarnvik {
 
 namespace {
-
-// White space as the "C" locale's isspace sees it.
-bool IsCSpace(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Every power of ten a double holds exactly.
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -29,69 +22,100 @@ constexpr int kLargestExactPower = 22;
 constexpr std::uint64_t kLargestExactInteger = std::uint64_t{1} << 53;
 constexpr int kMostMantissaDigits = 19;
 
-}  // namespace
-
 // A plain decimal text with at most 19 significant digits whose value is an
 // integer m <= 2^53 times 10^e with |e| <= 22 is exact with one correctly
 // rounded multiplication or division of two exact doubles (Clinger). That
 // covers whatever users type into the boxes; longer decimals and far
 // exponents are read exactly with big integers.
+class ValueReader {
+  public:
+    static constexpr bool kGathersValue = true;
+
+    explicit ValueReader(std::string_view text) : text_(text) {}
+
+    double None() const { return 0.0; }
+    double Decimal(const char* end, bool negative, std::uint64_t mantissa, std::ptrdiff_t digits,
+                   std::int64_t exponent) const {
+        if (digits > kMostMantissaDigits) return Exactly(end, negative);
+        if (mantissa == 0) return negative ? -0.0 : 0.0;
+        if (mantissa > kLargestExactInteger) return Exactly(end, negative);
+        double value = static_cast<double>(mantissa);
+        if (exponent < 0) {
+            if (exponent < -kLargestExactPower) return Exactly(end, negative);
+            value /= kExactPowersOfTen[-exponent];
+        } else if (exponent <= kLargestExactPower) {
+            value *= kExactPowersOfTen[exponent];
+        } else {
+            // A short mantissa takes the surplus power exactly: 12e25 is
+            // 12000 * 1e22.
+            if (exponent > 2 * kLargestExactPower) return Exactly(end, negative);
+            const double scaled = value * kExactPowersOfTen[exponent - kLargestExactPower];
+            if (scaled >= static_cast<double>(kLargestExactInteger)) return Exactly(end, negative);
+            value = scaled * kExactPowersOfTen[kLargestExactPower];
+        }
+        return negative ? -value : value;
+    }
+    double Hex(const char*, bool negative, std::uint64_t mantissa, std::int64_t exponent,
+               bool sticky) const {
+        return RoundBinary(mantissa, exponent, sticky, negative);
+    }
+    double Infinity(const char*, bool negative) const { return negative ? -HUGE_VAL : HUGE_VAL; }
+    double NaN(const char*, bool negative, const char* payload, const char* payloadEnd) const {
+        return NaNValue(payload, payloadEnd, negative);
+    }
+
+  private:
+    // The exact reading starts at the number's first digit or point, past
+    // the blanks and the sign the scan skipped.
+    double Exactly(const char* end, bool negative) const {
+        const char* p = text_.data();
+        while (number_syntax::detail::IsCSpace(*p)) ++p;
+        if (*p == '+' || *p == '-') ++p;
+        return ReadDecimalExactly(p, end, negative);
+    }
+
+    std::string_view text_;  // all of it, for the exact reading
+};
+
+// Where the number ends, as an offset from the text's start.
+class LengthReader {
+  public:
+    static constexpr bool kGathersValue = false;
+
+    explicit LengthReader(std::string_view text) : begin_(text.data()) {}
+
+    std::size_t None() const { return 0; }
+    std::size_t Decimal(const char* end, bool, std::uint64_t, std::ptrdiff_t, std::int64_t) const {
+        return Past(end);
+    }
+    std::size_t Hex(const char* end, bool, std::uint64_t, std::int64_t, bool) const {
+        return Past(end);
+    }
+    std::size_t Infinity(const char* end, bool) const { return Past(end); }
+    std::size_t NaN(const char* end, bool, const char*, const char*) const { return Past(end); }
+
+  private:
+    std::size_t Past(const char* end) const { return static_cast<std::size_t>(end - begin_); }
+
+    const char* begin_;
+};
+
+}  // namespace
+
 double ParseNumber(std::string_view text) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p != end && IsCSpace(*p)) ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
-    if (p == end) return 0.0;
-    if (!IsDigit(*p) && *p != '.') return ReadNumberWord(p, end, negative);
-    if (*p == '0' && end - p > 1 && (p[1] | 0x20) == 'x')
-        return ReadHexNumber(p + 2, end, negative);
+    return number_syntax::ScanNumber(text, ValueReader(text));
+}
 
-    // The digits are gathered without a check each: past 19 significant
-    // digits the 64-bit sum wraps, but then the exact reading takes over.
-    const char* const start = p;
-    std::uint64_t mantissa = 0;
-    while (p != end && *p == '0') ++p;  // leading zeros
-    const char* significant = p;
-    for (; p != end && IsDigit(*p); ++p) mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-    std::ptrdiff_t digits = p - significant;
-    std::int64_t exponent = 0;  // the power of ten that scales mantissa
-    if (p != end && *p == '.') {
-        const char* const point = p++;
-        if (mantissa == 0)
-            while (p != end && *p == '0') ++p;  // zeros after the point count only as places
-        significant = p;
-        for (; p != end && IsDigit(*p); ++p)
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-        digits += p - significant;
-        exponent = -(p - point - 1);
-        if (p - start == 1) return 0.0;  // "." alone is no number
-    }
-    if (digits > kMostMantissaDigits) return ReadDecimalExactly(start, end, negative);
+std::size_t NumberLength(std::string_view text) {
+    return number_syntax::ScanNumber(text, LengthReader(text));
+}
 
-    if (p != end && (*p | 0x20) == 'e') exponent += ReadExponent(p + 1, end);
-
-    if (mantissa == 0) return negative ? -0.0 : 0.0;
-    if (mantissa > kLargestExactInteger) return ReadDecimalExactly(start, end, negative);
-    double value = static_cast<double>(mantissa);
-    if (exponent < 0) {
-        if (exponent < -kLargestExactPower) return ReadDecimalExactly(start, end, negative);
-        value /= kExactPowersOfTen[-exponent];
-    } else if (exponent <= kLargestExactPower) {
-        value *= kExactPowersOfTen[exponent];
-    } else {
-        // A short mantissa takes the surplus power exactly: 12e25 is
-        // 12000 * 1e22.
-        if (exponent > 2 * kLargestExactPower) return ReadDecimalExactly(start, end, negative);
-        const double scaled = value * kExactPowersOfTen[exponent - kLargestExactPower];
-        if (scaled >= static_cast<double>(kLargestExactInteger))
-            return ReadDecimalExactly(start, end, negative);
-        value = scaled * kExactPowersOfTen[kLargestExactPower];
-    }
-    return negative ? -value : value;
+bool ReadsWhole(std::string_view text) {
+    const std::size_t length = NumberLength(text);
+    if (length == 0) return false;
+    for (const char c : text.substr(length))
+        if (!number_syntax::detail::IsCSpace(c)) return false;
+    return true;
 }
 
 void CommasToPoints(std::string& text) {

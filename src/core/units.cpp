@@ -1,13 +1,14 @@
 #include "core/units.h"
 
 #include "core/control_ids.h"
+#include "physics/unit_codes.h"
 
 namespace tarnvik {
 
 namespace {
 
 const UnitInfo kUnits[] = {
-    {14,
+    {unit_code::kM3PerH,
      id::kUnitM3h,
      "m3/h",
      false,
@@ -15,7 +16,7 @@ const UnitInfo kUnits[] = {
      {"sm3/h", "Nm3/h", "m3/h"},
      {"sm/s", "Nm/s", "m/s"},
      "m/s"},
-    {15,
+    {unit_code::kM3PerMin,
      id::kUnitM3min,
      "m3/min",
      false,
@@ -23,7 +24,7 @@ const UnitInfo kUnits[] = {
      {"sm3/min", "Nm3/min", "m3/min"},
      {"sm/s", "Nm/s", "m/s"},
      "m/s"},
-    {16,
+    {unit_code::kLPerMin,
      id::kUnitLmin,
      "l/min",
      false,
@@ -31,8 +32,15 @@ const UnitInfo kUnits[] = {
      {"sl/min", "Nl/min", "l/min"},
      {"sm/s", "Nm/s", "m/s"},
      "m/s"},
-    {17, id::kUnitLs, "l/s", false, 1.0f, {"sl/s", "Nl/s", "l/s"}, {"sm/s", "Nm/s", "m/s"}, "m/s"},
-    {18,
+    {unit_code::kLPerS,
+     id::kUnitLs,
+     "l/s",
+     false,
+     1.0f,
+     {"sl/s", "Nl/s", "l/s"},
+     {"sm/s", "Nm/s", "m/s"},
+     "m/s"},
+    {unit_code::kCfm,
      id::kUnitCfm,
      "cfm",
      false,
@@ -40,7 +48,7 @@ const UnitInfo kUnits[] = {
      {"scfm", "Ncfm", "cfm"},
      {"sft/min", "Nft/min", "ft/min"},
      "ft/min"},
-    {52,
+    {unit_code::kKgPerH,
      id::kUnitKgh,
      "kg/h",
      true,
@@ -48,7 +56,7 @@ const UnitInfo kUnits[] = {
      {"kg/h", "kg/h", "kg/h"},
      {"sm/s", "sm/s", "sm/s"},
      "m/s"},
-    {53,
+    {unit_code::kKgPerMin,
      id::kUnitKgmin,
      "kg/min",
      true,
@@ -56,7 +64,7 @@ const UnitInfo kUnits[] = {
      {"kg/min", "kg/min", "kg/min"},
      {"sm/s", "sm/s", "sm/s"},
      "m/s"},
-    {46,
+    {unit_code::kKgPerS,
      id::kUnitKgs,
      "kg/s",
      true,
@@ -64,7 +72,7 @@ const UnitInfo kUnits[] = {
      {"kg/s", "kg/s", "kg/s"},
      {"sm/s", "sm/s", "sm/s"},
      "m/s"},
-    {118,
+    {unit_code::kLbPerH,
      id::kUnitLbh,
      "lb/h",
      true,
@@ -72,7 +80,14 @@ const UnitInfo kUnits[] = {
      {"lb/h", "lb/h", "lb/h"},
      {"sm/s", "sm/s", "sm/s"},
      "m/s"},
-    {117, id::kUnitTh, "t/h", true, 1.0f, {"t/h", "t/h", "t/h"}, {"sm/s", "sm/s", "sm/s"}, "m/s"},
+    {unit_code::kTPerH,
+     id::kUnitTh,
+     "t/h",
+     true,
+     1.0f,
+     {"t/h", "t/h", "t/h"},
+     {"sm/s", "sm/s", "sm/s"},
+     "m/s"},
 };
 
 const FlowTypeInfo kFlowTypes[] = {
@@ -117,7 +132,7 @@ void UnitDecimals(int unitCode, int& flowDecimals, int& velocityDecimals) {
             flowDecimals = 1;
             break;
     }
-    velocityDecimals = unitCode == 18 ? 0 : 1;
+    velocityDecimals = unitCode == unit_code::kCfm ? 0 : 1;
 }
 
 }  // namespace tarnvik

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "dialog/dialog.h"
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_dimensions.h"
 
 namespace tarnvik::frontend {
 

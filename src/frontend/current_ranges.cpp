@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "session/plain_decimal.h"
+#include "sizing/finder_and_table_charts.h"
 #include "sizing/range_table.h"
-#include "sizing/sizing_charts.h"
 
 namespace tarnvik::frontend {
 

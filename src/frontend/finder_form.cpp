@@ -6,7 +6,7 @@
 #include "core/control_ids.h"
 #include "core/units.h"
 #include "frontend/form_text.h"
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_lookup.h"
 #include "ui/tarnvik_dlg.h"
 
 namespace tarnvik::frontend {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_lookup.h"
 
 namespace tarnvik::frontend {
 

@@ -13,7 +13,7 @@ void CTarnvikDlg::FillGasCombo() {
     window_.ResetList(id::kGasType);
     const int count = std::min(state_.VisibleGasCount, state_.gasList.filled);
     for (int i = 0; i < count; ++i) window_.AppendItem(id::kGasType, state_.gasList.At(i)->Name());
-    window_.SetSelection(id::kGasType, 0);
+    window_.SetSelection(id::kGasType, kGasAir);
 }
 
 void CTarnvikDlg::OnGasChanged() {

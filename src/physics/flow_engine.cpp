@@ -2,6 +2,7 @@
 
 #include "physics/deterministic_exp.h"
 #include "physics/profile_factor.h"
+#include "physics/unit_codes.h"
 #include "sensors/sensor_positions.h"
 
 // Every step is single precision unless it says double; a double result is
@@ -18,33 +19,25 @@ const float GasFactorsA[kGasFactorRows] = {1.0f,  1.0f,  1.308f,  0.659f,  1.0f,
 const float GasFactorsB[kGasFactorRows] = {1.0f,   1.0f,   1.275f,  0.659f,  1.0f, 1.0f, 1.299f,
                                            0.285f, 0.285f, 0.9385f, 0.6979f, 1.0f, 1.0f, 1.0f};
 
-constexpr int kUnitM3PerMin = 15;
-constexpr int kUnitLPerMin = 16;
-constexpr int kUnitLPerS = 17;
-constexpr int kUnitCfm = 18;
-constexpr int kUnitKgPerS = 46;
-constexpr int kUnitKgPerH = 52;
-constexpr int kUnitKgPerMin = 53;
-constexpr int kUnitTPerH = 117;
-constexpr int kUnitLbPerH = 118;
+using namespace unit_code;
 
 float ScaleToUnit(float q, int unitCode) {
     switch (unitCode) {
-        case kUnitM3PerMin:
+        case kM3PerMin:
             return static_cast<float>(q * 0.01666666);
-        case kUnitLPerMin:
+        case kLPerMin:
             return static_cast<float>(q * 16.66666);
-        case kUnitLPerS:
+        case kLPerS:
             return static_cast<float>(q * 0.277777);
-        case kUnitCfm:
+        case kCfm:
             return static_cast<float>(q * 0.5885);
-        case kUnitKgPerS:
+        case kKgPerS:
             return q / 3600.0f;
-        case kUnitKgPerMin:
+        case kKgPerMin:
             return q / 60.0f;
-        case kUnitTPerH:
+        case kTPerH:
             return q / 1000.0f;
-        case kUnitLbPerH:
+        case kLbPerH:
             return static_cast<float>(q * 2.204622621849);
         default:
             return q;  // m3/h and kg/h need no scaling
@@ -69,8 +62,8 @@ void Rescale(float& x, float temperature, float pressure, const ProcessCondition
 }  // namespace
 
 bool IsMassUnit(int unitCode) {
-    return unitCode == kUnitKgPerS || unitCode == kUnitKgPerH || unitCode == kUnitKgPerMin ||
-           unitCode == kUnitTPerH || unitCode == kUnitLbPerH;
+    return unitCode == kKgPerS || unitCode == kKgPerH || unitCode == kKgPerMin ||
+           unitCode == kTPerH || unitCode == kLbPerH;
 }
 
 double MagnusExponent(float t) {
@@ -107,9 +100,9 @@ void ToInletConditions(float& value, const ProcessConditions& c) {
     Rescale(value, c.inletTemperature, c.inletPressure, c);
 }
 
-bool ComputeFlows(float velocity, float flowDensity, float dryAirDensity,
-                  const ProcessConditions& c, FlowResults& results, int sensor) {
-    if (c.gasIndex >= kGasFactorRows) return true;
+FlowFailure ComputeFlows(float velocity, float flowDensity, float dryAirDensity,
+                         const ProcessConditions& c, FlowResults& results, int sensor) {
+    if (c.gasIndex >= kGasFactorRows) return FlowFailure::UnknownGas;
 
     const float n = c.standardPressure * c.referenceTemperature;
     const float* gasFactors = nullptr;
@@ -166,7 +159,7 @@ bool ComputeFlows(float velocity, float flowDensity, float dryAirDensity,
     results.dryAirFlow = dryAirFlow;
     results.fadFlow = fadFlow;
     results.referenceVelocity = referenceVelocity;
-    return false;
+    return FlowFailure::None;
 }
 
 }  // namespace tarnvik

@@ -33,9 +33,15 @@ void ToInletConditions(float& value, const ProcessConditions& conditions);
 // True units of mass flow (kg/s, kg/h, kg/min, t/h, lb/h).
 bool IsMassUnit(int unitCode);
 
-// Fills results; returns true on failure (gasIndex outside the tables),
-// in which case results is left as it was.
-bool ComputeFlows(float velocity, float flowDensity, float dryAirDensity,
-                  const ProcessConditions& conditions, FlowResults& results, int sensor);
+// Whether ComputeFlows failed. It is the engine's flag, true on failure,
+// named so that no caller has to remember which way round it is.
+enum class FlowFailure : bool {
+    None = false,
+    UnknownGas = true,  // gasIndex outside the tables: results left as they were
+};
+
+// Fills results in the unit of conditions.unitCode.
+FlowFailure ComputeFlows(float velocity, float flowDensity, float dryAirDensity,
+                         const ProcessConditions& conditions, FlowResults& results, int sensor);
 
 }  // namespace tarnvik

@@ -2,6 +2,7 @@
 #include "core/control_ids.h"
 #include "core/numbers.h"
 #include "gases/gas_table.h"
+#include "physics/unit_codes.h"
 #include "sensors/sensor_catalogue.h"
 #include "ui/tarnvik_dlg.h"
 
@@ -32,7 +33,7 @@ void CTarnvikDlg::OnSensorTypeChanged() {
         // previous type's entries; the lookup tolerates that and the final
         // recalculation below replaces the results.
         const bool litres = p == kQA10 || p == kQA20 || p == kQA20V;
-        SelectUnit(litres ? 16 : 14);
+        SelectUnit(litres ? unit_code::kLPerMin : unit_code::kM3PerH);
     }
     ApplySensorType(state_.SensorIndex);
     state_.VisibleGasCount = VisibleGasCountFor(state_.SensorIndex, state_.GasCount);

@@ -42,8 +42,19 @@ std::string Shortened(std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    if (text.size() <= kEchoedBytes) return "\"" + std::string(text) + "\"";
-    return "\"" + std::string(Prefix(text, kEchoedBytes)) + kEllipsis + "\"" + Length(text);
+    // Appended piece by piece: a literal put in front of a string is an
+    // insert, which GCC 12 wrongly reports as an overlapping copy.
+    std::string out(1, '"');
+    if (text.size() <= kEchoedBytes) {
+        out += text;
+        out += '"';
+        return out;
+    }
+    out += Prefix(text, kEchoedBytes);
+    out += kEllipsis;
+    out += '"';
+    out += Length(text);
+    return out;
 }
 
 }  // namespace tarnvik::session

@@ -1,13 +1,13 @@
 #include "session/option_names.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
 #include "core/units.h"
 #include "gases/gas_table.h"
 #include "sensors/sensor_catalogue.h"
 #include "sensors/sensor_positions.h"
+#include "session/edit_distance.h"
 #include "session/message_text.h"
 
 namespace tarnvik::session {
@@ -81,22 +81,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::size_t NameDistance(std::string_view a, std::string_view b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    std::iota(row.begin(), row.end(), std::size_t{0});
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            const std::size_t change = diagonal + (Lower(a[i - 1]) == Lower(b[j - 1]) ? 0 : 1);
-            row[j] = std::min({above + 1, row[j - 1] + 1, change});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
 std::string NearestName(std::string_view value, const std::vector<std::string>& candidates) {
     // A value far longer than any name is no slip; and the distance table
     // must stay small whatever a script passes.
@@ -105,7 +89,7 @@ std::string NearestName(std::string_view value, const std::vector<std::string>& 
     std::string best;
     std::size_t bestDistance = 0;
     for (const std::string& c : candidates) {
-        const std::size_t d = NameDistance(value, c);
+        const std::size_t d = EditDistance(value, c);
         // A slip is an edit or two, fewer the shorter the names: "QA100"
         // suggests QA10 and "normal" norm, but "DN32" not DN8 and "N2" not
         // Ar. Numbers are no names to misspell.

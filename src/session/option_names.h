@@ -5,7 +5,6 @@
 // name that matches nothing finds its nearest neighbour for the message.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +15,6 @@ namespace tarnvik::session {
 
 // Whether two ASCII names are equal without regard to case.
 bool SameName(std::string_view a, std::string_view b);
-
-// The Levenshtein distance without regard to case.
-std::size_t NameDistance(std::string_view a, std::string_view b);
 
 // The candidate nearest to value, when it is near enough to be what was
 // meant (a typing slip, not another name); empty otherwise.

@@ -61,7 +61,8 @@ std::string OptionError::Describe(std::string_view optionPrefix) const {
 std::string OptionError::Reason(std::string_view optionPrefix) const {
     std::string text(optionPrefix);
     text += givenAs.empty() ? OptionOf(option).name : std::string_view(givenAs);
-    text += " " + Quoted(value);
+    text += ' ';
+    text += Quoted(value);
     switch (kind) {
         case Kind::Rejected:
             return text + ": " + message;

@@ -43,7 +43,8 @@ std::string TypedValueProblem(Opt opt, std::string_view value, const StrictNamin
 
     std::string text(naming.optionPrefix);
     text += OptionOf(opt).name;
-    text += " " + Quoted(value);
+    text += ' ';
+    text += Quoted(value);
     const std::size_t length = NumberLength(read);
     if (IsBlank(value)) {
         text += " is empty: the window would read it as 0";

@@ -13,8 +13,8 @@ namespace tarnvik::sizing {
 struct SensorOffer {
     std::string name;
     std::vector<std::string> sections;   // empty: the diameter is free
-    std::vector<std::string> diameters;  // box 1000 for each section
-    std::string defaultDiameter;         // box 1000 right after the choice
+    std::vector<std::string> diameters;  // the diameter box for each section
+    std::string defaultDiameter;         // the diameter box right after the choice
     std::vector<std::string> ranges;     // empty: no range list
     std::vector<std::string> gases;
     std::vector<std::string> units;       // enabled unit radios

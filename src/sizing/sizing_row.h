@@ -14,7 +14,7 @@ namespace tarnvik::sizing {
 struct RowPlace {
     std::string sensor;
     std::string section;                       // empty: none chosen
-    std::optional<std::string> typedDiameter;  // typed into box 1000, if any
+    std::optional<std::string> typedDiameter;  // typed into the diameter box, if any
     std::string range;                         // empty: none chosen
     // The canonical name of the pipe whose inner diameter typedDiameter
     // is; empty for a diameter given as a number.
@@ -24,7 +24,7 @@ struct RowPlace {
 struct SizingRow {
     std::string sensor;
     std::string section;   // empty for a free diameter
-    std::string diameter;  // as box 1000 shows it
+    std::string diameter;  // as the diameter box shows it
     std::string range;     // empty for a type without ranges
     session::Results results;
     std::string pipe{};  // the pipe the diameter was taken from, if any

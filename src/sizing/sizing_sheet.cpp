@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "sizing/markup.h"
+#include "sizing/range_chart_svg.h"
+
 namespace tarnvik::sizing {
 
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/event_wiring.h"
 
 #include "core/control_ids.h"
+#include "physics/unit_codes.h"
 #include "ui/tarnvik_dlg.h"
 
 namespace tarnvik {
@@ -29,16 +30,16 @@ constexpr EventWiring kWiring[] = {
     {id::kInletTemperature, Event::TextChanged, [](D& d) { d.Recalculate(); }},
     {id::kInletHumidity, Event::TextChanged, [](D& d) { d.Recalculate(); }},
 
-    {id::kUnitM3h, Event::Clicked, [](D& d) { d.SelectUnit(14); }},
-    {id::kUnitM3min, Event::Clicked, [](D& d) { d.SelectUnit(15); }},
-    {id::kUnitLmin, Event::Clicked, [](D& d) { d.SelectUnit(16); }},
-    {id::kUnitLs, Event::Clicked, [](D& d) { d.SelectUnit(17); }},
-    {id::kUnitCfm, Event::Clicked, [](D& d) { d.SelectUnit(18); }},
-    {id::kUnitKgh, Event::Clicked, [](D& d) { d.SelectUnit(52); }},
-    {id::kUnitKgmin, Event::Clicked, [](D& d) { d.SelectUnit(53); }},
-    {id::kUnitKgs, Event::Clicked, [](D& d) { d.SelectUnit(46); }},
-    {id::kUnitLbh, Event::Clicked, [](D& d) { d.SelectUnit(118); }},
-    {id::kUnitTh, Event::Clicked, [](D& d) { d.SelectUnit(117); }},
+    {id::kUnitM3h, Event::Clicked, [](D& d) { d.SelectUnit(unit_code::kM3PerH); }},
+    {id::kUnitM3min, Event::Clicked, [](D& d) { d.SelectUnit(unit_code::kM3PerMin); }},
+    {id::kUnitLmin, Event::Clicked, [](D& d) { d.SelectUnit(unit_code::kLPerMin); }},
+    {id::kUnitLs, Event::Clicked, [](D& d) { d.SelectUnit(unit_code::kLPerS); }},
+    {id::kUnitCfm, Event::Clicked, [](D& d) { d.SelectUnit(unit_code::kCfm); }},
+    {id::kUnitKgh, Event::Clicked, [](D& d) { d.SelectUnit(unit_code::kKgPerH); }},
+    {id::kUnitKgmin, Event::Clicked, [](D& d) { d.SelectUnit(unit_code::kKgPerMin); }},
+    {id::kUnitKgs, Event::Clicked, [](D& d) { d.SelectUnit(unit_code::kKgPerS); }},
+    {id::kUnitLbh, Event::Clicked, [](D& d) { d.SelectUnit(unit_code::kLbPerH); }},
+    {id::kUnitTh, Event::Clicked, [](D& d) { d.SelectUnit(unit_code::kTPerH); }},
 
     {id::kFlowTypeFlow, Event::Clicked, [](D& d) { d.SelectFlowType(0); }},
     {id::kFlowTypeActual, Event::Clicked, [](D& d) { d.SelectFlowType(1); }},

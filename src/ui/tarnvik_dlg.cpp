@@ -2,6 +2,7 @@
 
 #include "core/control_ids.h"
 #include "gases/gas_table.h"
+#include "physics/unit_codes.h"
 #include "sensors/sensor_catalogue.h"
 #include "ui/calculator_template.h"
 #include "ui/event_wiring.h"
@@ -101,10 +102,10 @@ bool CTarnvikDlg::OnInitDialog() {
     ApplyInputRules();
 
     for (std::string_view name : SensorNames) window_.AppendItem(id::kSensorType, name);
-    window_.SetSelection(id::kSensorType, 0);
+    window_.SetSelection(id::kSensorType, kQA10);
     ApplySensorType(state_.SensorIndex);
-    window_.SetSelection(id::kGasType, 0);
-    SelectUnit(16);  // l/min
+    window_.SetSelection(id::kGasType, kGasAir);
+    SelectUnit(unit_code::kLPerMin);
     window_.Enable(id::kGasConstant, false);
 
     // Start-up texts; the direct writes raise change events, which find the

@@ -93,7 +93,7 @@ TEST(BatchOutput, FirstFailedWriteEndsTheRun) {
 
 TEST(Arguments, ManyUnexpectedOnesGiveAShortMessage) {
     std::vector<std::string> argv{TARNVIK_CALC};
-    for (int i = 0; i < 100000; ++i) argv.push_back("x" + std::to_string(i));
+    for (int i = 0; i < 100000; ++i) argv.push_back('x' + std::to_string(i));
     const ProcessResult r = RunProcess(argv, {}, "");
     EXPECT_EQ(r.err,
               "The following 100000 arguments were not expected: x0 x1 x2 x3 x4 \xE2\x80\xA6\n"

@@ -134,7 +134,7 @@ TEST(ReadBatchOptions, NumbersAreTheirTextAsWritten) {
 // text with that locale's decimal point.
 TEST(ReadBatchOptions, NumbersKeepTheirPointInADecimalCommaLocale) {
     testing_support::LocaleGuard guard(testing_support::kDecimalCommaLocale);
-    if (!guard.ok()) GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+    TARNVIK_SKIP_WITHOUT_LOCALE(guard);
     session::OptionValues values;
     std::optional<std::string> pipe;
     bool asTyped = false;

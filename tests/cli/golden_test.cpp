@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "../locale_guard.h"
 #include "golden_file.h"
 #include "run_process.h"
 
@@ -25,7 +26,7 @@ namespace {
 constexpr const char* kCommaLocale = "de_DE.UTF-8";
 
 // The comma locale is made by the test script; without it the locale
-// runs are skipped, visibly.
+// runs are skipped, visibly, or fail where the test script requires them.
 bool CommaLocaleInstalled() {
     locale_t l = newlocale(LC_ALL_MASK, kCommaLocale, static_cast<locale_t>(nullptr));
     if (!l) return false;
@@ -62,10 +63,14 @@ class GoldenCaseTest : public testing::Test {
         : c_(std::move(c)), locale_(std::move(locale)) {}
 
     void TestBody() override {
-        if (locale_ == kCommaLocale && !CommaLocaleInstalled())
+        if (locale_ == kCommaLocale && !CommaLocaleInstalled()) {
+            if (testing_support::LocalesRequired())
+                FAIL() << "locale " << kCommaLocale << " is not installed, but "
+                       << testing_support::kRequireLocalesVariable << " requires it";
             GTEST_SKIP() << "locale " << kCommaLocale
                          << " is not installed (localedef -i de_DE -f UTF-8 " << kCommaLocale
                          << ")";
+        }
         const ProcessResult r = RunCase(c_, locale_);
         SCOPED_TRACE(c_.commandLine);
         EXPECT_EQ(r.out, c_.out) << "standard output differs";

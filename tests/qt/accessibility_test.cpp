@@ -4,6 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QtTest>
 
+#include "../locale_guard.h"
 #include "dialog/dialog.h"
 #include "tarnvik_app.h"
 #include "ui/control_presentation.h"
@@ -176,6 +177,8 @@ void AccessibilityTest::namesAndDescriptionsFollowTheModel() {
 }
 
 int main(int argc, char** argv) {
+    // The decimal-comma run of this program proves nothing in the "C" locale.
+    if (!tarnvik::testing_support::TestLocaleUsable()) return 1;
     tarnvik::qt::CTarnvikApp app(argc, argv);
     AccessibilityTest test;
     return QTest::qExec(&test, argc, argv);

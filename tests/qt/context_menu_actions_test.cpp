@@ -17,14 +17,15 @@
 #include <QtTest>
 #include <functional>
 
+#include "../locale_guard.h"
 #include "frontend/pipe_filter.h"
 #include "frontend/program_version.h"
 #include "pipe_sizes_dialog.h"
 #include "session/calculation_context.h"
 #include "sheet_prompts.h"
-#include "sizing/pipe_standards.h"
+#include "sizing/finder_and_table_charts.h"
+#include "sizing/pipe_lookup.h"
 #include "sizing/range_table.h"
-#include "sizing/sizing_charts.h"
 #include "sizing/sizing_sheet.h"
 #include "tarnvik_app.h"
 #include "window_fixture.h"
@@ -535,6 +536,8 @@ void ContextMenuActionsTest::menusAreReachableByKeyboardAndNamed() {
 }
 
 int main(int argc, char** argv) {
+    // The decimal-comma run of this program proves nothing in the "C" locale.
+    if (!tarnvik::testing_support::TestLocaleUsable()) return 1;
     tarnvik::qt::CTarnvikApp app(argc, argv);
     ContextMenuActionsTest test;
     return QTest::qExec(&test, argc, argv);

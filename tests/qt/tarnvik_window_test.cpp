@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 
+#include "../locale_guard.h"
 #include "control_widgets.h"
 #include "core/control_ids.h"
 #include "dialog/dialog.h"
@@ -654,6 +655,8 @@ void TarnvikWindowTest::programExitsWithZero() {
 }
 
 int main(int argc, char** argv) {
+    // The decimal-comma run of this program proves nothing in the "C" locale.
+    if (!tarnvik::testing_support::TestLocaleUsable()) return 1;
     // The application object the program uses (Fusion style, desktop name).
     tarnvik::qt::CTarnvikApp app(argc, argv);
     TarnvikWindowTest test(app);

@@ -12,8 +12,9 @@
 
 #include "core/control_ids.h"
 #include "session/calculation_context.h"
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_lookup.h"
 #include "sizing/range_chart.h"
+#include "sizing/range_chart_svg.h"
 #include "sizing/sizing_sheet.h"
 #include "ui/tarnvik_dlg.h"
 

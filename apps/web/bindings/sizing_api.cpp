@@ -8,6 +8,7 @@
 #include "js_values.h"
 #include "session/plain_decimal.h"
 #include "sizing/range_chart.h"
+#include "sizing/range_chart_svg.h"
 #include "sizing/range_table.h"
 #include "sizing/sensor_finder.h"
 #include "ui/control_presentation.h"

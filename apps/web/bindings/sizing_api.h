@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "sizing/pipe_standards.h"
+#include "sizing/pipe_lookup.h"
 
 namespace tarnvik::web {
 

@@ -1,7 +1,7 @@
 // Charts of the sizing answers, made from real range tables and finder
 // answers: one bar per row in the answer's order, at the flows its window
 // showed.
-#include "sizing/sizing_charts.h"
+#include "sizing/finder_and_table_charts.h"
 
 #include <gtest/gtest.h>
 

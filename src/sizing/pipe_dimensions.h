@@ -1,7 +1,5 @@
-// Pipes by their trade names: a built-in table of steel pipe and tube
-// sizes with their outside diameters and walls as the dimensional
-// standards give them, and the lookup of a name as a user would write it
-// ("2 inch schedule 40", "DN50 medium") to the pipe's inner diameter.
+// The built-in table of steel pipe and tube sizes, with their outside
+// diameters and walls as the dimensional standards give them.
 //
 // The dimensions are kept in integer hundredths of a millimetre, the
 // precision every one of these standards uses, so the inner diameter
@@ -42,6 +40,17 @@ struct PipeStandard {
     std::string_view edition;  // "EN 10255:2004+A1:2007"
 };
 
+inline constexpr PipeStandard kPipeStandards[] = {
+    {"en10255", "EN 10255", "Non-alloy steel tubes suitable for welding and threading",
+     "EN 10255:2004+A1:2007"},
+    {"b36.10m", "ASME B36.10M", "Welded and Seamless Wrought Steel Pipe",
+     "ASME B36.10M-2004 (R2010)"},
+    {"b36.19m", "ASME B36.19M", "Stainless Steel Pipe", "ASME B36.19M-2004 (R2015)"},
+};
+inline constexpr const PipeStandard& kEn10255 = kPipeStandards[0];
+inline constexpr const PipeStandard& kAsmeB3610M = kPipeStandards[1];
+inline constexpr const PipeStandard& kAsmeB3619M = kPipeStandards[2];
+
 struct PipeSize {
     const PipeStandard* standard = nullptr;
     std::string name;           // canonical: "EN 10255-M DN50", "NPS 2 Sch 40", "NPS 2 Sch 40S"
@@ -61,37 +70,10 @@ struct PipeSize {
 };
 
 std::span<const PipeStandard> PipeStandards();
-// By id or name, without regard to case, spaces, dashes and dots:
-// "EN 10255", "en10255", "B36.19M", "asme b36.10m". Null when none.
-const PipeStandard* FindPipeStandard(std::string_view text);
 
 // Every pipe, standard by standard in the order of PipeStandards(), each
 // standard's pipes by size and then by wall.
 std::span<const PipeSize> AllPipes();
 std::vector<const PipeSize*> PipesOf(const PipeStandard& standard);
-
-// Why a name names no single pipe, as data for the caller to show.
-struct PipeNameError {
-    std::string message;                  // one line, ready for the user
-    std::string reason;                   // the message without the list of candidates
-    std::vector<std::string> candidates;  // canonical names of the near matches
-};
-
-struct PipeLookup {
-    const PipeSize* pipe = nullptr;  // null when the name named no single pipe
-    PipeNameError error;             // set when pipe is null
-    explicit operator bool() const { return pipe != nullptr; }
-};
-
-// The pipe a name means, written as users write it, without regard to case
-// and spacing: the canonical names, `2"`, `2in`, `2 inch`, `NPS2`,
-// `1-1/2"`, `1 1/2 in`, `1.5"`, `sch40`, `Sch 40`, `STD`, `XS`, `40S`,
-// `DN50 M`, `DN50-M`, `EN10255 M DN50`, `dn50 medium`, `B36.19M 2" sch 10`.
-// A DN with a schedule names the ASME pipe of that DN ("DN50 Sch 40" is
-// NPS 2 Sch 40); a bare number is an inch size or a DN, whichever exists.
-// A name that fits several pipes, none, or cannot be read is an error
-// that lists the near matches: the pipes it fits, the neighbouring sizes,
-// or the names closest in spelling.
-PipeLookup FindPipe(std::string_view name);
 
 }  // namespace tarnvik::sizing

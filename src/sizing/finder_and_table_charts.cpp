@@ -1,16 +1,10 @@
-#include "sizing/sizing_charts.h"
+#include "sizing/finder_and_table_charts.h"
 
 #include <string>
 
 #include "session/message_text.h"
 
 namespace tarnvik::sizing {
-
-namespace {
-
-constexpr const char* kEnDash = " \xE2\x80\x93 ";
-
-}  // namespace
 
 RangeRow RangeRowOf(const SizingRow& row) {
     using namespace session::result;
@@ -51,7 +45,7 @@ RangeChart FinderChart(const FindResult& found, const RequiredRange& required,
 
     // The question as asked; the axis and the band speak the rows' unit.
     const std::string span =
-        required.lowText + kEnDash + required.highText + " " + std::string(unit);
+        RangeText(required.lowText, required.highText) + " " + std::string(unit);
     if (fits) {
         chart.title = "Sensors for " + span + ", best fit first";
         chart.description =

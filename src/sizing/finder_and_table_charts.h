@@ -1,5 +1,6 @@
-// Range charts of the sizing answers: a range table's rows, and the
-// sensor finder's fits or nearest candidates against the required range.
+// The range charts of the sizing tools' answers: a range table's rows,
+// and the sensor finder's fits or nearest candidates against the required
+// range. What a chart holds is sizing/range_chart.h.
 #pragma once
 
 #include <span>
