@@ -97,40 +97,86 @@ class BigUnsigned {
         limbs_.insert(limbs_.begin(), whole, 0);
     }
 
-    void ShiftRightOne() {
-        for (std::size_t i = 0; i < limbs_.size(); ++i) {
-            limbs_[i] >>= 1;
-            if (i + 1 < limbs_.size()) limbs_[i] |= limbs_[i + 1] << 31;
+    // this / divisor for a quotient below 2^64, and whether a remainder
+    // is left: schoolbook division a 32-bit digit at a time, each digit
+    // estimated from the top two and corrected at most twice (Knuth's
+    // algorithm D), so a long mantissa costs a few passes, not 64.
+    std::uint64_t DivideSmallQuotient(const BigUnsigned& divisor, bool& remainder) const {
+        constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+        const std::vector<std::uint32_t>& v = divisor.limbs_;
+        const std::size_t n = v.size();
+        if (limbs_.size() < n) {
+            remainder = !IsZero();
+            return 0;
         }
-        Trim();
-    }
-
-    int Compare(const BigUnsigned& other) const {
-        if (limbs_.size() != other.limbs_.size())
-            return limbs_.size() < other.limbs_.size() ? -1 : 1;
-        for (std::size_t i = limbs_.size(); i-- > 0;)
-            if (limbs_[i] != other.limbs_[i]) return limbs_[i] < other.limbs_[i] ? -1 : 1;
-        return 0;
-    }
-
-    // this -= other, for other <= this.
-    void Subtract(const BigUnsigned& other) {
-        std::int64_t borrow = 0;
-        for (std::size_t i = 0; i < limbs_.size(); ++i) {
-            std::int64_t v = std::int64_t{limbs_[i]} - borrow -
-                             (i < other.limbs_.size() ? std::int64_t{other.limbs_[i]} : 0);
-            borrow = v < 0 ? 1 : 0;
-            if (v < 0) v += std::int64_t{1} << 32;
-            limbs_[i] = static_cast<std::uint32_t>(v);
+        if (n == 1) {
+            std::uint64_t q = 0, r = 0;
+            for (std::size_t i = limbs_.size(); i-- > 0;) {
+                const std::uint64_t cur = (r << 32) | limbs_[i];
+                q = (q << 32) | (cur / v[0]);
+                r = cur % v[0];
+            }
+            remainder = r != 0;
+            return q;
         }
-        Trim();
+        // Both shifted so that the divisor's top limb has its top bit set,
+        // which keeps each estimate at most two above the true digit.
+        int shift = 0;
+        for (std::uint32_t top = v.back(); (top & 0x80000000u) == 0; top <<= 1) ++shift;
+        const auto shifted = [shift](const std::vector<std::uint32_t>& x, std::size_t size) {
+            std::vector<std::uint32_t> out(size, 0);
+            for (std::size_t i = 0; i < x.size(); ++i) {
+                const std::uint64_t wide = std::uint64_t{x[i]} << shift;
+                out[i] |= static_cast<std::uint32_t>(wide);
+                if (i + 1 < size) out[i + 1] |= static_cast<std::uint32_t>(wide >> 32);
+            }
+            return out;
+        };
+        const std::vector<std::uint32_t> vn = shifted(v, n);
+        std::vector<std::uint32_t> un = shifted(limbs_, limbs_.size() + 1);
+        const std::size_t m = limbs_.size() - n;
+        std::uint64_t q = 0;
+        for (std::size_t j = m + 1; j-- > 0;) {
+            const std::uint64_t top = (std::uint64_t{un[j + n]} << 32) | un[j + n - 1];
+            std::uint64_t qhat = top / vn[n - 1];
+            std::uint64_t rhat = top % vn[n - 1];
+            while (qhat >= kBase || qhat * vn[n - 2] > ((rhat << 32) | un[j + n - 2])) {
+                --qhat;
+                rhat += vn[n - 1];
+                if (rhat >= kBase) break;
+            }
+            // un[j .. j+n] -= qhat * vn, then added back once if that
+            // went below zero.
+            std::uint64_t carry = 0;
+            std::int64_t borrow = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint64_t product = qhat * vn[i] + carry;
+                carry = product >> 32;
+                const std::int64_t t = std::int64_t{un[i + j]} - borrow -
+                                       static_cast<std::int64_t>(product & 0xFFFFFFFFu);
+                un[i + j] = static_cast<std::uint32_t>(t);
+                borrow = t < 0 ? 1 : 0;
+            }
+            const std::int64_t t =
+                std::int64_t{un[j + n]} - borrow - static_cast<std::int64_t>(carry);
+            un[j + n] = static_cast<std::uint32_t>(t);
+            if (t < 0) {
+                --qhat;
+                std::uint64_t sum = 0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    sum = std::uint64_t{un[i + j]} + vn[i] + (sum >> 32);
+                    un[i + j] = static_cast<std::uint32_t>(sum);
+                }
+                un[j + n] += static_cast<std::uint32_t>(sum >> 32);
+            }
+            q = (q << 32) | qhat;
+        }
+        remainder = false;
+        for (std::size_t i = 0; i < n; ++i) remainder = remainder || un[i] != 0;
+        return q;
     }
 
   private:
-    void Trim() {
-        while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
-    }
-
     std::vector<std::uint32_t> limbs_;
 };
 
@@ -153,9 +199,8 @@ double RoundDecimal(BigUnsigned digits, std::size_t decimalDigits, std::int64_t 
                            digits.AnyBitBelow(dropped), negative);
     }
 
-    // A quotient digits / 10^k: 64 bits of it by long division, scaled so
-    // that the first quotient bit is bit 62 or 63, and whether a remainder
-    // is left.
+    // A quotient digits / 10^k, scaled so that its first bit is bit 62
+    // or 63, and whether a remainder is left.
     BigUnsigned divisor;
     divisor.MultiplyAdd(0, 1);
     divisor.MultiplyByPowerOfTen(-exponent);
@@ -163,16 +208,9 @@ double RoundDecimal(BigUnsigned digits, std::size_t decimalDigits, std::int64_t 
                                static_cast<std::int64_t>(divisor.BitLength());
     if (scale > 0) digits.ShiftLeft(static_cast<std::size_t>(scale));
     if (scale < 0) divisor.ShiftLeft(static_cast<std::size_t>(-scale));
-    divisor.ShiftLeft(63);
-    std::uint64_t quotient = 0;
-    for (int bit = 63; bit >= 0; --bit) {
-        if (digits.Compare(divisor) >= 0) {
-            digits.Subtract(divisor);
-            quotient |= std::uint64_t{1} << bit;
-        }
-        divisor.ShiftRightOne();
-    }
-    return RoundBinary(quotient, -scale, !digits.IsZero(), negative);
+    bool remainder = false;
+    const std::uint64_t quotient = digits.DivideSmallQuotient(divisor, remainder);
+    return RoundBinary(quotient, -scale, remainder, negative);
 }
 
 }  // namespace
