@@ -1,0 +1,40 @@
+// The result area's two fonts: 20 pixels high at 96 dots per inch in the
+// platform's default face, normal and bold, made with CreateFontIndirectW.
+// They are made once for the window's DPI and again only when the window
+// moves to a monitor of another scale (WM_DPICHANGED), so they stay crisp.
+#pragma once
+
+#include <windows.h>
+
+#include "dialog/dialog.h"
+
+namespace tarnvik::windows {
+
+class ResultFonts {
+  public:
+    // Both fonts for dpi (96 = 100 %). A window that changes its DPI
+    // makes new fonts, sets them on its controls, and only then lets the
+    // old ones go.
+    explicit ResultFonts(UINT dpi);
+    ~ResultFonts();
+    ResultFonts(const ResultFonts&) = delete;
+    ResultFonts& operator=(const ResultFonts&) = delete;
+
+    // The font of a role; null for the dialog's own font, which the
+    // template sets.
+    HFONT For(dialog::FontRole role) const;
+    UINT Dpi() const { return dpi_; }
+
+  private:
+    HFONT result_ = nullptr;
+    HFONT bold_ = nullptr;
+    UINT dpi_ = 96;
+};
+
+// The LOGFONTW of a result font at dpi: height 20 px at 96 dpi (the
+// character cell), width, escapement and orientation 0, weight 0 or 700,
+// not italic, underlined or struck out, character set 0, default
+// precisions, quality and pitch, no face name.
+LOGFONTW ResultLogFont(UINT dpi, bool bold);
+
+}  // namespace tarnvik::windows
