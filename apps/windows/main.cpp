@@ -1,8 +1,10 @@
 // tarnvik.exe: the calculator window for Windows.
+// windows.h first: the other Windows headers take its types.
+#include <windows.h>
+//
 #include <commctrl.h>
 #include <objbase.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <string>
 #include <vector>

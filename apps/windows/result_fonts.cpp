@@ -2,6 +2,12 @@
 
 namespace tarnvik::windows {
 
+UINT DialogDpi(HWND dialog) {
+    RECT base{0, 0, 4, 8};
+    MapDialogRect(dialog, &base);
+    return base.bottom > 0 ? static_cast<UINT>(MulDiv(96, base.bottom, 13)) : 96;
+}
+
 LOGFONTW ResultLogFont(UINT dpi, bool bold) {
     LOGFONTW font{};
     font.lfHeight = MulDiv(20, static_cast<int>(dpi), 96);

@@ -147,7 +147,7 @@ void WindowView::OnInitDialog() {
         SetWindowSubclass(controls_[i], &WindowView::ControlProc, kControlSubclass,
                           reinterpret_cast<DWORD_PTR>(this));
     }
-    fonts_ = std::make_unique<ResultFonts>(GetDpiForWindow(window_));
+    fonts_ = std::make_unique<ResultFonts>(DialogDpi(window_));
     actions_->SetWindow(window_);
     {
         // The start-up's own writes are the behaviour's, not the user's.
@@ -205,8 +205,9 @@ void WindowView::Mirror() {
     mirroring_ = true;
     for (std::size_t i = 0; i < controls_.size(); ++i) MirrorControl(i);
     if (!iconShown_ && model_.IconSet()) {
-        const int big = GetSystemMetricsForDpi(SM_CXICON, fonts_->Dpi());
-        const int small = GetSystemMetricsForDpi(SM_CXSMICON, fonts_->Dpi());
+        const UINT dpi = GetDpiForWindow(window_);
+        const int big = GetSystemMetricsForDpi(SM_CXICON, dpi);
+        const int small = GetSystemMetricsForDpi(SM_CXSMICON, dpi);
         bigIcon_ = static_cast<HICON>(
             LoadImageW(instance_, MAKEINTRESOURCEW(IDI_APP_ICON), IMAGE_ICON, big, big, 0));
         smallIcon_ = static_cast<HICON>(
@@ -295,7 +296,7 @@ void WindowView::OnDpiChanged() {
     // New fonts for the new scale; the controls take them before the old
     // ones go. The dialog manager has placed every control anew from the
     // template, so a moved label is placed again too.
-    auto fonts = std::make_unique<ResultFonts>(GetDpiForWindow(window_));
+    auto fonts = std::make_unique<ResultFonts>(DialogDpi(window_));
     const auto controls = model_.Controls();
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         if (HFONT font = fonts->For(controls[i].font))

@@ -3,9 +3,10 @@
 // controls back, and compares them with the dialog model, which alone
 // holds the behaviour, or with the numbers tarnvik-calc prints for the
 // same inputs (tests/cli/golden).
+#include <windows.h>
+//
 #include <gtest/gtest.h>
 #include <oleacc.h>
-#include <windows.h>
 
 #include <string>
 #include <thread>
@@ -173,7 +174,10 @@ TEST(WindowStartUp, TheIconFontsAndRedStatusLineAreSet) {
             int id;
             LONG weight;
         };
-        const UINT dpi = GetDpiForWindow(d.Window());
+        // 20 px where the dialog's base unit is 13 px high, and as much
+        // more as the dialog manager scaled the dialog.
+        RECT base{0, 0, 4, 8};
+        d.OnWindowThread([&] { MapDialogRect(d.Window(), &base); });
         for (const FontCase f :
              {FontCase{id::kMaxFlow, FW_BOLD}, FontCase{id::kMinFlowUnit, FW_BOLD},
               FontCase{id::kMaxVelocity, 0}, FontCase{id::kMaxFlowLabel, 0}}) {
@@ -181,7 +185,7 @@ TEST(WindowStartUp, TheIconFontsAndRedStatusLineAreSet) {
             auto font = reinterpret_cast<HFONT>(SendMessageW(d.Control(f.id), WM_GETFONT, 0, 0));
             LOGFONTW lf{};
             ASSERT_TRUE(font && GetObjectW(font, sizeof lf, &lf));
-            EXPECT_EQ(lf.lfHeight, MulDiv(20, static_cast<int>(dpi), 96));
+            EXPECT_EQ(lf.lfHeight, MulDiv(20, base.bottom, 13));
             EXPECT_EQ(lf.lfWeight, f.weight);
             EXPECT_EQ(lf.lfFaceName[0], L'\0');
         }
