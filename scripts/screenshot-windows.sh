@@ -5,6 +5,9 @@
 #
 #   scripts/screenshot-windows.sh OUT.png           100 % (96 dpi)
 #   scripts/screenshot-windows.sh --dpi 192 OUT.png 200 %
+#   scripts/screenshot-windows.sh --pipe-sizes OUT.png
+#                                the pipe sizes dialog (Ctrl+D) with
+#                                "2 inch" in its filter
 #
 # Uses its own wine prefix per scale (build/windows/wine-prefix-x11-DPI),
 # with wine's X11 driver instead of the tests' null driver, so the tests'
@@ -13,10 +16,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 dpi=96
-if [ "${1:-}" = --dpi ]; then
-  dpi=$2
-  shift 2
-fi
+what=window
+while [ $# -gt 1 ]; do
+  case $1 in
+    --dpi) dpi=$2; shift 2 ;;
+    --pipe-sizes) what=pipe-sizes; shift ;;
+    *) break ;;
+  esac
+done
 out=${1:?usage: $0 [--dpi DPI] OUT.png}
 exe=${TARNVIK_EXE:-build/windows/apps/windows/tarnvik.exe}
 [ -f "$exe" ] || {
@@ -27,6 +34,7 @@ need=()
 command -v xvfb-run >/dev/null || need+=(xvfb xauth)
 command -v import >/dev/null || need+=(imagemagick)
 command -v xwininfo >/dev/null || need+=(x11-utils)
+[ "$what" = window ] || command -v xdotool >/dev/null || need+=(xdotool)
 ((${#need[@]} == 0)) || scripts/install-deps.sh "${need[@]}"
 
 prefix=$PWD/build/windows/wine-prefix-x11-$dpi
@@ -45,7 +53,7 @@ fi
 # The desktop a little larger than the window at this scale.
 width=$((1024 * dpi / 96))
 height=$((720 * dpi / 96))
-export out exe width height
+export out exe width height what
 xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
   set -euo pipefail
   scripts/wine.sh explorer "/desktop=tarnvik,${width}x${height}" "$exe" </dev/null >/dev/null 2>&1 &
@@ -54,6 +62,12 @@ xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
     xwininfo -root -tree 2>/dev/null | grep -q "Tarnvik Calculator V3.3" && break
   done
   sleep 2
+  if [ "$what" = pipe-sizes ]; then
+    xdotool key ctrl+d
+    sleep 2
+    xdotool type --delay 50 "2 inch"
+    sleep 1
+  fi
   import -window root "$out"
   WINEPREFIX=$TARNVIK_WINEPREFIX wineserver --kill 2>/dev/null || true
   wait || true

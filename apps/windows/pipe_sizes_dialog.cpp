@@ -106,10 +106,11 @@ void SetUpList(HWND list) {
         int units;  // width in dialog units
         bool number;
     };
-    const Column columns[] = {{L"Standard", 110, false},
+    // Together narrower than the list less its scroll bar.
+    const Column columns[] = {{L"Standard", 66, false},
                               {L"Pipe", 80, false},
-                              {L"Outside diameter", 60, true},
-                              {L"Wall", 30, true},
+                              {L"Outside diameter", 64, true},
+                              {L"Wall", 34, true},
                               {L"Inner diameter", 56, true}};
     HWND dialog = GetParent(list);
     int at = 0;
