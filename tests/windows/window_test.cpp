@@ -148,6 +148,26 @@ TEST(WindowTemplate, ControlsAreTheTemplatesWithTheirClassesAndMarks) {
             EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0u);
             EXPECT_NE(style & WS_SYSMENU, 0u);
             EXPECT_EQ(WindowText(d.Window()), L"Tarnvik Calculator V3.3");
+            // 8-point "MS Shell Dlg" (DS_SETFONT, not the Tahoma of
+            // DS_SHELLFONT): 6 x 13 px base units at 100 %, so the client
+            // area is the 707 x 564 px the template was drawn for.
+            auto font = reinterpret_cast<HFONT>(SendMessageW(d.Window(), WM_GETFONT, 0, 0));
+            LOGFONTW lf{};
+            ASSERT_TRUE(font && GetObjectW(font, sizeof lf, &lf));
+            EXPECT_STREQ(lf.lfFaceName, L"MS Shell Dlg");
+            EXPECT_EQ(static_cast<DWORD>(GetWindowLongPtrW(d.Window(), GWL_STYLE)) & DS_SHELLFONT,
+                      static_cast<DWORD>(DS_SETFONT));
+            RECT base{0, 0, 4, 8}, client{};
+            MapDialogRect(d.Window(), &base);
+            GetClientRect(d.Window(), &client);
+            EXPECT_EQ(client.right, MulDiv(471, base.right, 4));
+            EXPECT_EQ(client.bottom, MulDiv(347, base.bottom, 8));
+            if (GetDpiForWindow(d.Window()) == 96) {
+                EXPECT_EQ(base.right, 6);
+                EXPECT_EQ(base.bottom, 13);
+                EXPECT_EQ(client.right, 707);
+                EXPECT_EQ(client.bottom, 564);
+            }
         });
     });
 }
