@@ -9,6 +9,7 @@
 #     (the native runner in build/release with TARNVIK_CALC_COMMAND);
 #   - what only Windows does differently: input redirected from a file,
 #     an -o path beyond ASCII;
+#   - tarnvik.exe --help and an unknown argument (status 2);
 #   - the programs' DLL imports: Windows' own only; the window's manifest
 #     and version resource;
 #   - the installer, silently: installs the programs so that they run,
@@ -77,6 +78,14 @@ done
 
 echo "== windows: wine prefix and server" >&2
 wine_run cmd /c exit </dev/null >/dev/null
+
+echo "== windows: the window's own command line" >&2
+exe=build/windows/apps/windows/tarnvik.exe
+wine_run "$exe" --help </dev/null | grep -q '^Usage: tarnvik \[OPTION\]' || fail "tarnvik.exe --help printed no usage"
+status=0
+wine_run "$exe" --no-such-option </dev/null >/dev/null 2>"$PWD/build/windows/unknown.err" || status=$?
+[ "$status" -eq 2 ] && grep -q 'unknown argument "--no-such-option"' build/windows/unknown.err ||
+  fail "tarnvik.exe with an unknown argument: status $status, $(cat build/windows/unknown.err)"
 
 echo "== windows: unit tests under wine, each program once" >&2
 ctest --preset windows -j "$jobs"
