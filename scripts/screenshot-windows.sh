@@ -8,6 +8,10 @@
 #   scripts/screenshot-windows.sh --pipe-sizes OUT.png
 #                                the pipe sizes dialog (Ctrl+D) with
 #                                "2 inch" in its filter
+#   scripts/screenshot-windows.sh --box-menu OUT.png
+#                                the menu of the profile factor's box (a
+#                                right click): its own entries and the
+#                                window's commands
 #
 # Uses its own wine prefix per scale (build/windows/wine-prefix-x11-DPI),
 # with wine's X11 driver instead of the tests' null driver, so the tests'
@@ -21,6 +25,7 @@ while [ $# -gt 1 ]; do
   case $1 in
     --dpi) dpi=$2; shift 2 ;;
     --pipe-sizes) what=pipe-sizes; shift ;;
+    --box-menu) what=box-menu; shift ;;
     *) break ;;
   esac
 done
@@ -53,7 +58,7 @@ fi
 # The desktop a little larger than the window at this scale.
 width=$((1024 * dpi / 96))
 height=$((720 * dpi / 96))
-export out exe width height what
+export out exe width height what dpi
 xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
   set -euo pipefail
   scripts/wine.sh explorer "/desktop=tarnvik,${width}x${height}" "$exe" </dev/null >/dev/null 2>&1 &
@@ -62,6 +67,11 @@ xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
     xwininfo -root -tree 2>/dev/null | grep -q "Tarnvik Calculator V3.3" && break
   done
   sleep 2
+  if [ "$what" = box-menu ]; then
+    # The profile factor box; the window sits at the desktop corner.
+    xdotool mousemove $((95 * dpi / 96)) $((259 * dpi / 96)) click 3
+    sleep 1
+  fi
   if [ "$what" = pipe-sizes ]; then
     xdotool key ctrl+d
     sleep 2

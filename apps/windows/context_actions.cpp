@@ -65,24 +65,15 @@ ContextActions::ContextActions(HINSTANCE instance, dialog::Dialog& model,
     };
 }
 
-void ContextActions::ShowMenu(POINT screen) {
-    if (screen.x == -1 && screen.y == -1) {
-        // From the keyboard: below the focused control's top left corner.
-        RECT r{};
-        HWND focus = GetFocus();
-        GetWindowRect(focus && IsChild(window_, focus) ? focus : window_, &r);
-        screen = {r.left + 8, r.top + 8};
-    }
-    HMENU menu = CreatePopupMenu();
+void ContextActions::AppendCommands(HMENU menu) {
     AppendMenuW(menu, MF_STRING, kPipeSizes, L"P&ipe sizes\u2026\tCtrl+D");
     AppendMenuW(menu, MF_STRING, kSaveSheet, L"&Save sizing sheet\u2026\tCtrl+S");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, kCopyResults, L"Cop&y results\tCtrl+C");
-    const UINT chosen =
-        static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
-                                         screen.x, screen.y, 0, window_, nullptr));
-    DestroyMenu(menu);
-    switch (chosen) {
+}
+
+void ContextActions::RunCommand(UINT command) {
+    switch (command) {
         case kPipeSizes:
             OpenPipeSizes();
             break;
@@ -93,6 +84,77 @@ void ContextActions::ShowMenu(POINT screen) {
             CopyResults();
             break;
         default:
+            break;
+    }
+}
+
+POINT ContextActions::MenuPoint(POINT screen) const {
+    if (screen.x != -1 || screen.y != -1) return screen;
+    // From the keyboard: near the focused control's top left corner.
+    RECT r{};
+    HWND focus = GetFocus();
+    GetWindowRect(focus && IsChild(window_, focus) ? focus : window_, &r);
+    return {r.left + 8, r.top + 8};
+}
+
+void ContextActions::ShowMenu(POINT screen) {
+    screen = MenuPoint(screen);
+    HMENU menu = CreatePopupMenu();
+    AppendCommands(menu);
+    const auto chosen =
+        static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                         screen.x, screen.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    RunCommand(chosen);
+}
+
+void ContextActions::ShowEditMenu(HWND edit, POINT screen) {
+    screen = MenuPoint(screen);
+    const bool writable =
+        (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) == 0 && IsWindowEnabled(edit);
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const bool selected = start != end;
+    const bool text = GetWindowTextLengthW(edit) > 0;
+    const auto flag = [](bool on) { return static_cast<UINT>(MF_STRING | (on ? 0 : MF_GRAYED)); };
+    enum : UINT { kUndo = 100, kCut, kCopy, kPaste, kDelete, kSelectAll };
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, flag(writable && SendMessageW(edit, EM_CANUNDO, 0, 0)), kUndo, L"&Undo");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, flag(writable && selected), kCut, L"Cu&t");
+    AppendMenuW(menu, flag(selected), kCopy, L"&Copy");
+    AppendMenuW(menu, flag(writable && IsClipboardFormatAvailable(CF_UNICODETEXT)), kPaste,
+                L"&Paste");
+    AppendMenuW(menu, flag(writable && selected), kDelete, L"&Delete");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, flag(text), kSelectAll, L"Select &All");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendCommands(menu);
+    const auto chosen =
+        static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                         screen.x, screen.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    switch (chosen) {
+        case kUndo:
+            SendMessageW(edit, WM_UNDO, 0, 0);
+            break;
+        case kCut:
+            SendMessageW(edit, WM_CUT, 0, 0);
+            break;
+        case kCopy:
+            SendMessageW(edit, WM_COPY, 0, 0);
+            break;
+        case kPaste:
+            SendMessageW(edit, WM_PASTE, 0, 0);
+            break;
+        case kDelete:
+            SendMessageW(edit, WM_CLEAR, 0, 0);
+            break;
+        case kSelectAll:
+            SendMessageW(edit, EM_SETSEL, 0, -1);
+            break;
+        default:
+            RunCommand(chosen);
             break;
     }
 }

@@ -61,6 +61,10 @@ class ContextActions {
     // The menu at a screen point; from the keyboard (x and y -1) at the
     // focused control.
     void ShowMenu(POINT screen);
+    // An edit box's own menu (Undo, Cut, Copy, Paste, Delete, Select All)
+    // with the window's commands below it, at a screen point as ShowMenu.
+    // What it cuts, pastes or deletes reaches the model as typing does.
+    void ShowEditMenu(HWND edit, POINT screen);
     // The window's shortcuts, for a key pressed in control; true when
     // taken (the key then goes no further).
     bool HandleKey(HWND control, WPARAM key);
@@ -84,6 +88,11 @@ class ContextActions {
     ActionPrompts& Prompts() { return prompts_; }
 
   private:
+    // The window's three commands, appended to menu.
+    static void AppendCommands(HMENU menu);
+    void RunCommand(UINT command);
+    // A keyboard request (x and y -1) at the focused control's corner.
+    POINT MenuPoint(POINT screen) const;
     std::wstring SuggestedSheetPath(const std::wstring& fileName) const;
 
     HINSTANCE instance_;

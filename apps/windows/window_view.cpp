@@ -332,6 +332,14 @@ LRESULT WindowView::OnControlMessage(HWND control, UINT message, WPARAM wParam, 
             }
             break;
         }
+        case WM_CONTEXTMENU:
+            // An edit box's menu gains the window's commands below its own.
+            for (std::size_t i = 0; i < controls_.size(); ++i) {
+                if (controls_[i] != control || !IsEdit(model_.Controls()[i].kind)) continue;
+                actions_->ShowEditMenu(control, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                return 0;
+            }
+            break;
         case WM_KEYDOWN:
             if (actions_->HandleKey(control, wParam)) return 0;
             break;
