@@ -127,6 +127,19 @@ void SetUpList(HWND list) {
     }
 }
 
+// Up, down and the page keys in the filter box move through the list, so
+// the keys need not leave the box.
+LRESULT CALLBACK FilterKeys(HWND filter, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                            DWORD_PTR list) {
+    if (message == WM_KEYDOWN &&
+        (wParam == VK_UP || wParam == VK_DOWN || wParam == VK_PRIOR || wParam == VK_NEXT)) {
+        SendMessageW(reinterpret_cast<HWND>(list), WM_KEYDOWN, wParam, lParam);
+        return 0;
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(filter, FilterKeys, 1);
+    return DefSubclassProc(filter, message, wParam, lParam);
+}
+
 INT_PTR CALLBACK PipeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lParam);
     auto* state = reinterpret_cast<PipeDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
@@ -134,6 +147,8 @@ INT_PTR CALLBACK PipeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     switch (message) {
         case WM_INITDIALOG: {
             SetUpList(GetDlgItem(dialog, kList));
+            SetWindowSubclass(GetDlgItem(dialog, kFilter), FilterKeys, 1,
+                              reinterpret_cast<DWORD_PTR>(GetDlgItem(dialog, kList)));
             SetDlgItemTextW(dialog, kRefusal, state->allowed ? L"" : state->whyNot.c_str());
             ApplyFilter(dialog, *state);
             return TRUE;
