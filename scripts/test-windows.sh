@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The Windows build's tests, under wine: builds the `windows` preset
-# (tarnvik-calc.exe, the tests, the installer and zip) with Debian's
-# mingw-w64, and runs
-#   - each unit test program once under wine (ctest --preset windows);
+# (tarnvik.exe, tarnvik-calc.exe, the tests, the installer and zip) with
+# Debian's mingw-w64, and runs
+#   - each unit test program once under wine (ctest --preset windows),
+#     the window's among them: test_windows_window opens the real window
+#     and drives its controls as a user's input does;
 #   - every golden file through tarnvik-calc.exe, byte for byte as natively
 #     (the native runner in build/release with TARNVIK_CALC_COMMAND);
 #   - what only Windows does differently: input redirected from a file,
 #     an -o path beyond ASCII;
-#   - the programs' DLL imports: Windows' own only;
+#   - tarnvik.exe --help and an unknown argument (status 2);
+#   - the programs' DLL imports: Windows' own only; the window's manifest
+#     and version resource;
 #   - the installer, silently: installs the programs so that they run,
 #     and uninstalls without a trace.
 # Needs the release build (scripts/test.sh makes it first). Wine runs in a
@@ -40,7 +44,7 @@ version=$(sed -n 's/^project(tarnvik VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 base=build/windows/tarnvik-$version-windows-x64
 [ -f "$base-setup.exe" ] && [ -f "$base.zip" ] || fail "the installer or the zip was not made"
 zipped=$(cmake -E tar tf "$base.zip")
-for f in tarnvik-calc.exe "User guide.html" LICENSE.txt; do
+for f in tarnvik.exe tarnvik-calc.exe "User guide.html" LICENSE.txt; do
   grep -qxF "tarnvik-$version-windows-x64/$f" <<<"$zipped" || fail "the zip holds no $f: $zipped"
 done
 # Every link of the guide's contents leads to a heading.
@@ -51,18 +55,37 @@ done
 
 echo "== windows: DLL imports" >&2
 # Windows' own DLLs; the C and C++ runtimes are linked in (-static).
-allowed='^(KERNEL32|msvcrt|SHELL32|USER32|GDI32|ADVAPI32|COMCTL32|COMDLG32|ole32|OLEAUT32|UxTheme|msimg32|SHLWAPI)\.dll$'
+# Windows spells DLL names in any case.
+allowed='^(kernel32|msvcrt|shell32|user32|gdi32|advapi32|comctl32|comdlg32|ole32|oleaut32|oleacc|uxtheme|msimg32|shlwapi)\.dll$'
 for exe in build/windows/packages/*/*.exe; do
   imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p')
   [ -n "$imports" ] || fail "no import table read from $exe"
   while read -r dll; do
-    [[ $dll =~ $allowed ]] || fail "$exe imports $dll, which Windows does not have"
+    [[ ${dll,,} =~ $allowed ]] || fail "$exe imports $dll, which Windows does not have"
   done <<<"$imports"
   echo "$(basename "$exe"): $(echo $imports)" >&2
+done
+# The window's own resources: the manifest (visual styles, per-monitor
+# DPI, the user's rights, UTF-8) and the version with the licence.
+window=build/windows/packages/tarnvik-$version-windows-x64/tarnvik.exe
+for text in 'Microsoft.Windows.Common-Controls' PerMonitorV2 asInvoker '>UTF-8<'; do
+  grep -qaF "$text" "$window" || fail "tarnvik.exe's manifest lacks $text"
+done
+resources=$(strings -el "$window")
+for text in 'Tarnvik Calculator' "$version" 'MIT licence'; do
+  grep -qF "$text" <<<"$resources" || fail "tarnvik.exe's version resource lacks $text"
 done
 
 echo "== windows: wine prefix and server" >&2
 wine_run cmd /c exit </dev/null >/dev/null
+
+echo "== windows: the window's own command line" >&2
+exe=build/windows/apps/windows/tarnvik.exe
+wine_run "$exe" --help </dev/null | grep -q '^Usage: tarnvik \[OPTION\]' || fail "tarnvik.exe --help printed no usage"
+status=0
+wine_run "$exe" --no-such-option </dev/null >/dev/null 2>"$PWD/build/windows/unknown.err" || status=$?
+[ "$status" -eq 2 ] && grep -q 'unknown argument "--no-such-option"' build/windows/unknown.err ||
+  fail "tarnvik.exe with an unknown argument: status $status, $(cat build/windows/unknown.err)"
 
 echo "== windows: unit tests under wine, each program once" >&2
 ctest --preset windows -j "$jobs"
@@ -94,10 +117,12 @@ installed="$home/AppData/Local/Programs/Tarnvik Calculator"
 menu="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tarnvik Calculator"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TarnvikCalculator'
 wine_run "$base-setup.exe" /S </dev/null
-for f in tarnvik-calc.exe "User guide.html" LICENSE.txt Uninstall.exe; do
+for f in tarnvik.exe tarnvik-calc.exe "User guide.html" LICENSE.txt Uninstall.exe; do
   [ -f "$installed/$f" ] || fail "the installer put no $f in $installed"
 done
-[ -f "$menu/User guide.lnk" ] || fail "the installer made no Start-menu entry"
+for f in "Tarnvik Calculator.lnk" "User guide.lnk"; do
+  [ -f "$menu/$f" ] || fail "the installer made no Start-menu entry $f"
+done
 wine_run reg query "$key" </dev/null | tr -d '\r' | grep -q 'DisplayVersion *REG_SZ *'"$version" ||
   fail "the installer registered no uninstaller"
 for program in "$installed"/*.exe; do

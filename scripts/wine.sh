@@ -42,6 +42,19 @@ if [ ! -e "$WINEPREFIX/.tarnvik-prefix" ]; then
   wineserver --wait
   touch "$WINEPREFIX/.tarnvik-prefix"
 fi
+# The dialog font "MS Shell Dlg" is Microsoft Sans Serif on Windows; wine
+# maps it to Tahoma, whose wider letters wrap twelve of the window's
+# captions, and has no Microsoft Sans Serif of its own (its name falls
+# back to Liberation Sans). Wine's MS Sans Serif has the metrics Microsoft
+# Sans Serif was made to match, so the window is measured as on Windows.
+# (Wine takes its own replacement list for this name, not FontSubstitutes.)
+if [ ! -e "$WINEPREFIX/.tarnvik-dialog-font" ]; then
+  wineserver --kill 2>/dev/null || true
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Shell Dlg' /d 'MS Sans Serif' /f \
+    </dev/null >/dev/null 2>&1
+  wineserver --wait
+  touch "$WINEPREFIX/.tarnvik-dialog-font"
+fi
 # 0: a new server started, so wine's services are still to come;
 # 2: one runs already. The server, too, must not hold the caller's streams.
 status=0

@@ -30,10 +30,17 @@ inline bool LocalesRequired() {
 }
 
 // Whether the locale can be had at all, without touching the process's.
+// (Windows' C library has no newlocale; its own locale objects serve.)
 inline bool LocaleInstalled(const char* name) {
+#ifdef _WIN32
+    const _locale_t l = _create_locale(LC_ALL, name);
+    if (l == nullptr) return false;
+    _free_locale(l);
+#else
     const locale_t l = newlocale(LC_ALL_MASK, name, static_cast<locale_t>(nullptr));
     if (l == static_cast<locale_t>(nullptr)) return false;
     freelocale(l);
+#endif
     return true;
 }
 

@@ -1,0 +1,112 @@
+// What the calculator window offers beyond its own controls, from a
+// context menu (right click, Shift+F10, the menu key) and from the
+// keyboard, all through the library's front-end API:
+//  - "Pipe sizes…" (Ctrl+D): the pipe table with a filter box; the chosen
+//    pipe's inner diameter is typed into the diameter box as the user
+//    would type it;
+//  - "Save sizing sheet…" (Ctrl+S): the calculation as a printable page,
+//    then the offer to open it in the browser;
+//  - "Copy results" (Ctrl+C where no text is selected): the inputs and
+//    results as tab-separated lines (CF_UNICODETEXT).
+// A modal dialog's own message loop has no place for an accelerator
+// table, so the window's controls are subclassed and hand their keys here
+// (WindowView::ControlProc); a subclass carries this object, where a
+// message hook would need a global to find it.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/civil_date.h"
+#include "frontend/calculation_sheet.h"
+#include "frontend/chosen_pipe.h"
+#include "sizing/pipe_dimensions.h"
+
+namespace tarnvik::dialog {
+class Dialog;
+}
+
+namespace tarnvik::windows {
+
+// The questions the actions ask; tests answer them without dialogs.
+struct ActionPrompts {
+    // The pipe to type, from the pipe sizes dialog; null when closed.
+    // allowed is false (with whyNot) while the diameter box takes none.
+    std::function<const sizing::PipeSize*(HWND owner, bool allowed, const std::wstring& whyNot)>
+        choosePipe;
+    // The sheet's fields, starting from the last ones; nullopt cancels.
+    std::function<std::optional<frontend::SheetFields>(HWND owner,
+                                                       const frontend::SheetFields& given)>
+        askFields;
+    // The file to write, offered as suggested; empty cancels.
+    std::function<std::wstring(HWND owner, const std::wstring& suggested)> askFileName;
+    std::function<std::optional<CivilDate>()> today;
+    // After the sheet is written: says so and offers to open it.
+    std::function<void(HWND owner, const std::wstring& path, const std::wstring& chartNote)>
+        offerToOpen;
+    // A failure to report (the sheet could not be written).
+    std::function<void(HWND owner, const std::wstring& text)> showError;
+};
+
+class ContextActions {
+  public:
+    // controlOf finds the window's control of an id.
+    ContextActions(HINSTANCE instance, dialog::Dialog& model, std::function<HWND(int)> controlOf);
+
+    void SetWindow(HWND window) { window_ = window; }
+
+    // The menu at a screen point; from the keyboard (x and y -1) at the
+    // focused control.
+    void ShowMenu(POINT screen);
+    // An edit box's own menu (Undo, Cut, Copy, Paste, Delete, Select All)
+    // with the window's commands below it, at a screen point as ShowMenu.
+    // What it cuts, pastes or deletes reaches the model as typing does.
+    void ShowEditMenu(HWND edit, POINT screen);
+    // The window's shortcuts, for a key pressed in control; true when
+    // taken (the key then goes no further).
+    bool HandleKey(HWND control, WPARAM key);
+    // True for a character the shortcuts produce (Ctrl+D, Ctrl+S), which
+    // an edit box would otherwise beep at.
+    static bool IsShortcutCharacter(WPARAM character);
+
+    void OpenPipeSizes();
+    // Types pipe's inner diameter into the diameter box through the box
+    // itself, as a user's typing reaches the model, and remembers the pipe
+    // for the sheet and the copied results. False while the box is off.
+    bool TypePipe(const sizing::PipeSize& pipe);
+    void SaveSizingSheet();
+    void CopyResults();
+
+    // The pipe the diameter box shows; empty once the box changed.
+    std::string PipeName() const;
+    // After every user event: forgets the pipe once the box changed.
+    void AfterUserInput();
+
+    ActionPrompts& Prompts() { return prompts_; }
+
+  private:
+    // The window's three commands, appended to menu.
+    static void AppendCommands(HMENU menu);
+    void RunCommand(UINT command);
+    // A keyboard request (x and y -1) at the focused control's corner.
+    POINT MenuPoint(POINT screen) const;
+    std::wstring SuggestedSheetPath(const std::wstring& fileName) const;
+
+    HINSTANCE instance_;
+    dialog::Dialog& model_;
+    std::function<HWND(int)> controlOf_;
+    HWND window_ = nullptr;
+    frontend::ChosenPipe pipe_;
+    frontend::SheetFields fields_;  // the last sheet's, offered again
+    std::wstring folder_;           // where the last sheet went
+    ActionPrompts prompts_;
+};
+
+// Text for the clipboard as Windows keeps it: UTF-16, lines ending in
+// CR LF. False when the clipboard could not be had.
+bool PutOnClipboard(HWND owner, const std::wstring& text);
+
+}  // namespace tarnvik::windows

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# A picture of the Windows window tarnvik.exe as wine draws it, frame and
+# caption bar included (wine's own desktop window on Xvfb, so wine draws
+# the frame as Windows does), at 100 % or another scale:
+#
+#   scripts/screenshot-windows.sh OUT.png           100 % (96 dpi)
+#   scripts/screenshot-windows.sh --dpi 192 OUT.png 200 %
+#   scripts/screenshot-windows.sh --pipe-sizes OUT.png
+#                                the pipe sizes dialog (Ctrl+D) with
+#                                "2 inch" in its filter
+#   scripts/screenshot-windows.sh --box-menu OUT.png
+#                                the menu of the profile factor's box (a
+#                                right click): its own entries and the
+#                                window's commands
+#
+# Uses its own wine prefix per scale (build/windows/wine-prefix-x11-DPI),
+# with wine's X11 driver instead of the tests' null driver, so the tests'
+# prefix is never touched. Needs the windows build (tarnvik.exe).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+dpi=96
+what=window
+while [ $# -gt 1 ]; do
+  case $1 in
+    --dpi) dpi=$2; shift 2 ;;
+    --pipe-sizes) what=pipe-sizes; shift ;;
+    --box-menu) what=box-menu; shift ;;
+    *) break ;;
+  esac
+done
+out=${1:?usage: $0 [--dpi DPI] OUT.png}
+exe=${TARNVIK_EXE:-build/windows/apps/windows/tarnvik.exe}
+[ -f "$exe" ] || {
+  echo "screenshot-windows: no $exe (cmake --build --preset windows --target tarnvik)" >&2
+  exit 1
+}
+need=()
+command -v xvfb-run >/dev/null || need+=(xvfb xauth)
+command -v import >/dev/null || need+=(imagemagick)
+command -v xwininfo >/dev/null || need+=(x11-utils)
+[ "$what" = window ] || command -v xdotool >/dev/null || need+=(xdotool)
+((${#need[@]} == 0)) || scripts/install-deps.sh "${need[@]}"
+
+prefix=$PWD/build/windows/wine-prefix-x11-$dpi
+export TARNVIK_WINEPREFIX=$prefix
+if [ ! -e "$prefix/.tarnvik-x11" ]; then
+  scripts/wine.sh cmd /c exit </dev/null >/dev/null
+  export WINEPREFIX=$prefix WINEDEBUG=-all
+  wineserver --kill 2>/dev/null || true
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d x11 /f </dev/null >/dev/null 2>&1
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    </dev/null >/dev/null 2>&1
+  wineserver --wait
+  touch "$prefix/.tarnvik-x11"
+fi
+
+# The desktop a little larger than the window at this scale.
+width=$((1024 * dpi / 96))
+height=$((720 * dpi / 96))
+export out exe width height what dpi
+xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
+  set -euo pipefail
+  scripts/wine.sh explorer "/desktop=tarnvik,${width}x${height}" "$exe" </dev/null >/dev/null 2>&1 &
+  for _ in $(seq 150); do
+    sleep 0.2
+    xwininfo -root -tree 2>/dev/null | grep -q "Tarnvik Calculator V3.3" && break
+  done
+  sleep 2
+  if [ "$what" = box-menu ]; then
+    # The profile factor box; the window sits at the desktop corner.
+    xdotool mousemove $((95 * dpi / 96)) $((259 * dpi / 96)) click 3
+    sleep 1
+  fi
+  if [ "$what" = pipe-sizes ]; then
+    xdotool key ctrl+d
+    sleep 2
+    xdotool type --delay 50 "2 inch"
+    sleep 1
+  fi
+  import -window root "$out"
+  WINEPREFIX=$TARNVIK_WINEPREFIX wineserver --kill 2>/dev/null || true
+  wait || true
+'
+echo "screenshot-windows: $out" >&2
