@@ -129,12 +129,12 @@ case "$what" in
     for _ in 1 2 3 4 5 6; do xdotool key Down; sleep 0.1; done
     sleep 0.3
     read -r w h x y left right top bottom < <(place "$title")
-    xdotool mousemove $((x + ${TARNVIK_PRESSURE_X:-420})) $((y + ${TARNVIK_PRESSURE_Y:-395})) click 1
+    xdotool mousemove $((x + ${TARNVIK_PRESSURE_X:-625})) $((y + ${TARNVIK_PRESSURE_Y:-355})) click 1
     sleep 0.2
     xdotool key ctrl+a
     xdotool type --delay 20 "100 psig"
     sleep 0.3
-    xdotool key shift+F10
+    xdotool key Menu
     sleep 0.5
     ;;
 esac

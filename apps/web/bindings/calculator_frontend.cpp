@@ -98,8 +98,7 @@ val CalculatorBinding::BoxMarks() const {
         val mark = val::object();
         mark.set("id", r.box->control);
         mark.set("description", r.description);
-        const auto offer =
-            session::OfferConversion(*r.box, dlg_.Window().GetText(r.box->control));
+        const auto offer = session::OfferConversion(*r.box, dlg_.Window().GetText(r.box->control));
         if (offer) {
             val o = val::object();
             o.set("action", offer->action);
