@@ -88,7 +88,8 @@ TEST_F(DocumentsTest, TextsReadWholeAreShownAsTheyAre) {
 
 TEST_F(DocumentsTest, AnEmptyBoxIsReadAsZero) {
     Type(id::kProcessTemperature, "");
-    const ContextEntry* t = ReadCalculationContext(dlg).Input("process-temperature");
+    const CalculationContext context = ReadCalculationContext(dlg);
+    const ContextEntry* t = context.Input("process-temperature");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->ShownInFull(), "typed \"\", read as 0");
 }
