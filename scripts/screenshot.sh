@@ -7,6 +7,10 @@
 #                                             right click on the window's face
 #   scripts/screenshot.sh --pipe-sizes OUT    the pipe sizes dialog (Ctrl+D)
 #                                             with "2 inch" in its filter
+#   scripts/screenshot.sh --marked OUT        QA70 with "100 psig" typed into
+#                                             the process pressure box: its
+#                                             mark, and its menu offering the
+#                                             conversion
 #
 # A small window manager (openbox) runs on the virtual display, so the window
 # gets the frame and caption bar it has on a desktop; the logo's place
@@ -18,9 +22,10 @@ what=window
 case "${1:-}" in
   --menu) what=menu; shift ;;
   --pipe-sizes) what=pipe-sizes; shift ;;
+  --marked) what=marked; shift ;;
 esac
 if [ "$what" != window ] && [ -z "${1:-}" ]; then
-  echo "usage: $0 [--menu | --pipe-sizes] OUT.png" >&2
+  echo "usage: $0 [--menu | --pipe-sizes | --marked] OUT.png" >&2
   exit 2
 fi
 out=${1:-docs/screenshot.png}
@@ -115,6 +120,22 @@ case "$what" in
     xdotool type --delay 20 "2 inch"
     sleep 0.5
     shot="Pipe sizes"
+    ;;
+  marked)
+    # The first tab stop is the sensor list: QA70 is its seventh entry.
+    # Then the process pressure box, found by its place in the template,
+    # gets "100 psig" and its context menu, from the keyboard.
+    xdotool search --name "^$title\$" windowactivate --sync
+    for _ in 1 2 3 4 5 6; do xdotool key Down; sleep 0.1; done
+    sleep 0.3
+    read -r w h x y left right top bottom < <(place "$title")
+    xdotool mousemove $((x + ${TARNVIK_PRESSURE_X:-625})) $((y + ${TARNVIK_PRESSURE_Y:-355})) click 1
+    sleep 0.2
+    xdotool key ctrl+a
+    xdotool type --delay 20 "100 psig"
+    sleep 0.3
+    xdotool key Menu
+    sleep 0.5
     ;;
 esac
 

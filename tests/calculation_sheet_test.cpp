@@ -103,28 +103,21 @@ TEST_F(CalculationSheetTest, IsTheLibrarysSheetOfTheWindowWithItsRangeChart) {
     EXPECT_EQ(made.chartError, "");
 }
 
-TEST_F(CalculationSheetTest, WithoutAChartSaysWhyWhereTheChartWouldBe) {
-    // The window keeps a process pressure it refused; no fresh window for
-    // the chart's other rows takes it.
+TEST_F(CalculationSheetTest, ABoxReadInPartKeepsTheChartAndSaysHowItWasRead) {
+    // The window reads "7,5" as 7 and computes with it; the sheet shows
+    // both, and its chart is drawn at what the window read. (A value the
+    // window rejects gives no sheet at all: documents_refusal_test.)
     ChooseSensor("QA70");
-    Type(id::kProcessPressure, "-2");
-    ASSERT_EQ(messages.size(), 1u);
+    Type(id::kProcessPressure, "7,5");
     const frontend::CalculationSheet made =
         frontend::MakeCalculationSheet(window(), "", {}, {2024, 5, 17});
 
-    EXPECT_NE(made.chartError.find("Pressure is not correct!"), std::string::npos)
-        << made.chartError;
-    EXPECT_NE(made.html.find("<p class=\"note\">The range chart could not be drawn: " +
-                             sizing::EscapeMarkup(made.chartError) + "</p>"),
+    EXPECT_EQ(made.refused, "");
+    EXPECT_EQ(made.chartError, "");
+    EXPECT_NE(made.html.find("<figure>"), std::string::npos);
+    EXPECT_NE(made.html.find("<td>Process pressure (bar(g))</td><td>typed &quot;7,5&quot;, read "
+                             "as 7</td>"),
               std::string::npos);
-    EXPECT_EQ(made.html.find("<figure>"), std::string::npos);
-    // Everything else is there.
-    sizing::SizingSheet expected;
-    expected.date = "2024-05-17";
-    expected.version = std::string(frontend::ProgramVersion());
-    expected.context = ReadCalculationContext(dlg);
-    expected.chartError = made.chartError;
-    EXPECT_EQ(made.html, sizing::SizingSheetHtml(expected));
 }
 
 TEST_F(CalculationSheetTest, ADayThatDoesNotExistIsLeftOff) {

@@ -43,7 +43,7 @@ TEST(RangeTableChart, OneBarPerRowInTheTablesOrder) {
         EXPECT_FALSE(chart.bars[i].highlighted) << i;
     }
     EXPECT_EQ(chart.unit, "kg/h");
-    EXPECT_EQ(chart.title, "Measuring ranges of QA70");
+    EXPECT_EQ(chart.title, "Measuring ranges of QA70 in kg/h");
 
     const RangeChart current = sizing::RangeTableChart(table.rows, {"", "80", "S"});
     EXPECT_TRUE(current.bars[2].highlighted);
@@ -69,7 +69,8 @@ TEST(FinderChart, DrawsTheFitsBestFirstAgainstTheRequiredRange) {
     ASSERT_TRUE(chart.required);
     EXPECT_EQ(chart.required->highText, "400");
     EXPECT_EQ(chart.unit, "sm3/h");  // every fit shows it
-    EXPECT_EQ(chart.title, "Sensors for 5 \xE2\x80\x93 400 m3/h, best fit first");
+    // The title names the unit text with its reference, as the axis does.
+    EXPECT_EQ(chart.title, "Sensors for 5 \xE2\x80\x93 400 sm3/h, best fit first");
     EXPECT_NE(chart.description.find("Left out: QA30, QA50, QA70, QA90 (free diameter"),
               std::string::npos)
         << chart.description;

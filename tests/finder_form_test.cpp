@@ -128,7 +128,9 @@ TEST_F(FinderFormTest, FitsAreTheFindersBestFirst) {
     ASSERT_FALSE(a.found.fits.empty());
     ASSERT_TRUE(a.table);
     EXPECT_EQ(a.table->caption,
-              std::to_string(a.found.fits.size()) + " measure 1.2 to 250 m3/h, best fit first:");
+              std::to_string(a.found.fits.size()) +
+                  " measure 1.2 to 250 m3/h, best fit first; less than 10 % headroom is tight and "
+                  "comes last:");
     EXPECT_EQ(a.table->rows.size(), a.found.fits.size());
     EXPECT_EQ(a.table->rows.front().cells.front(), a.found.fits.front().row.sensor);
     EXPECT_EQ(a.nothing, "");

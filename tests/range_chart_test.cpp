@@ -34,7 +34,7 @@ TEST(RangeChartOf, LabelsRowsAndHighlightsTheCurrentSelection) {
     EXPECT_FALSE(chart.bars[1].highlighted);
     EXPECT_TRUE(chart.bars[2].highlighted);
     EXPECT_EQ(chart.unit, "sm3/h");
-    EXPECT_EQ(chart.title, "Measuring ranges of QA40");
+    EXPECT_EQ(chart.title, "Measuring ranges of QA40 in sm3/h");
     EXPECT_NE(chart.description.find("DN25, range S"), std::string::npos) << chart.description;
     EXPECT_NE(chart.description.find("5 \xE2\x80\x93 200 sm3/h"), std::string::npos);
     ASSERT_TRUE(chart.required);

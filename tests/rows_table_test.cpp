@@ -78,7 +78,8 @@ TEST(FoundRowsTable, NearestRowsSayWhatTheyMiss) {
         frontend::FoundRowsTable("Nothing measures 1 to 90000 kg/h. Nearest:", {near}, true);
     EXPECT_EQ(Headings(table).back(), "Misses");
     EXPECT_EQ(table.rows[0].cells.back(), "max. flow 3441.9 < 90000");
-    EXPECT_EQ(Headings(frontend::FoundRowsTable("", {near}, false)).back(), "Unit");
+    // Fits end with their headroom, where Y sits in their range, and tight.
+    EXPECT_EQ(Headings(frontend::FoundRowsTable("", {near}, false)).back(), "Tight");
 }
 
 TEST(FinderNotes, LeftOutAndNotUsedAsTheCommandLineListsThem) {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "named_case.h"
+#include "sizing/headroom.h"
 
 namespace tarnvik {
 namespace {
@@ -83,10 +86,70 @@ TEST(FindSensors, FitsCoverTheRangeSmallestMaximumFirst) {
         EXPECT_LE(f.minFlow, 5);
         EXPECT_GE(f.maxFlow, 400);
         EXPECT_EQ(f.misses, "");
-        if (i > 0) {
+        if (i > 0 && r.fits[i - 1].tight == f.tight) {
             EXPECT_LE(r.fits[i - 1].maxFlow, f.maxFlow);
         }
     }
+}
+
+// The required maximum close under some maxima: QA60 DN50 S shows 600.1
+// for a required 600, 0.02 % headroom.
+FindRequest NearTheTop(double minHeadroom) {
+    FindRequest request = Request("50", "600", {{"unit", "m3/h"}}, {"50"});
+    request.minHeadroomPercent = minHeadroom;
+    return request;
+}
+
+TEST(FindSensors, TightFitsComeAfterTheOthersEachGroupInItsOrder) {
+    const FindResult r = FindSensors(NearTheTop(sizing::kTightHeadroomPercent));
+    ASSERT_EQ(r.error, "");
+    const auto tightAt =
+        std::find_if(r.fits.begin(), r.fits.end(), [](const FoundRow& f) { return f.tight; });
+    ASSERT_NE(tightAt, r.fits.begin());
+    ASSERT_NE(tightAt, r.fits.end());
+    for (auto f = r.fits.begin(); f != r.fits.end(); ++f) {
+        SCOPED_TRACE(f->row.sensor + " " + f->row.section + " " + f->row.range);
+        ASSERT_TRUE(f->headroom.has_value());
+        EXPECT_EQ(*f->headroom, *sizing::HeadroomPercent(f->maxFlow, 600));
+        EXPECT_EQ(f->tight, *f->headroom < sizing::kTightHeadroomPercent);
+        EXPECT_EQ(f->tight, f >= tightAt);  // one run of each
+        ASSERT_TRUE(f->requiredShare.has_value());
+        EXPECT_DOUBLE_EQ(*f->requiredShare, (600 - f->minFlow) / (f->maxFlow - f->minFlow) * 100);
+        if (f != r.fits.begin() && (f - 1)->tight == f->tight) {
+            EXPECT_LE((f - 1)->maxFlow, f->maxFlow);
+        }
+    }
+    // QA60 DN50 S, with its 600.1, is no longer the best fit but a tight one.
+    const auto qa60 = std::find_if(r.fits.begin(), r.fits.end(), [](const FoundRow& f) {
+        return f.row.sensor == "QA60" && f.row.section == "DN50" && f.row.range == "S";
+    });
+    ASSERT_NE(qa60, r.fits.end());
+    EXPECT_TRUE(qa60->tight);
+    EXPECT_LT(*qa60->headroom, 0.1);
+}
+
+TEST(FindSensors, WithoutAThresholdTheOrderIsBestFitFirst) {
+    const FindResult tight = FindSensors(NearTheTop(sizing::kTightHeadroomPercent));
+    const FindResult plain = FindSensors(NearTheTop(0));
+    ASSERT_EQ(plain.fits.size(), tight.fits.size());
+    for (std::size_t i = 0; i < plain.fits.size(); ++i) {
+        EXPECT_FALSE(plain.fits[i].tight);
+        if (i > 0) {
+            EXPECT_LE(plain.fits[i - 1].maxFlow, plain.fits[i].maxFlow);
+        }
+    }
+}
+
+TEST(FindSensors, OnlyTheTypesAskedFor) {
+    FindRequest request = Request("5", "400", {{"unit", "m3/h"}}, {"50"});
+    request.sensors = {"qa40", "QA30"};  // in any case, as the type list names them
+    const FindResult r = FindSensors(request);
+    ASSERT_EQ(r.error, "");
+    ASSERT_FALSE(r.fits.empty());
+    for (const FoundRow& f : r.fits) EXPECT_TRUE(f.row.sensor == "QA40" || f.row.sensor == "QA30");
+
+    request.sensors = {"QA41"};
+    EXPECT_EQ(FindSensors(request).error.substr(0, 29), "sensor \"QA41\" is unknown; kno");
 }
 
 TEST(FindSensors, NothingFitsGivesTheNearestThreeAndNotes) {

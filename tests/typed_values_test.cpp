@@ -40,11 +40,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A list's or a group's value is checked by the window itself.
         TypedCase{"not_typed", Opt::Cutoff, "2O", ""},
         TypedCase{"comma", Opt::ProcessPressure, "7,5",
-                  "would be read only in part, as 7; write \"7.5\", with a decimal point"},
+                  "would be read only in part, as 7; the process pressure box takes bar(g); write "
+                  "\"7.5\", with a decimal point"},
         TypedCase{"gas_constant_comma", Opt::GasConstant, "287,1", "write \"287.1\""},
         TypedCase{"unit_after", Opt::ProcessPressure, "7bar", "read only in part, as 7;"},
         TypedCase{"diameter_unit", Opt::Diameter, "2in",
-                  "as 2; write the number alone, in mm, with a decimal point or comma"},
+                  "as 2; the pipe inner diameter box takes mm; write the number alone, in mm, with "
+                  "a decimal point or comma"},
         TypedCase{"diameter_two_commas", Opt::Diameter, "12,5,3", "as 12.5;"},
         TypedCase{"letters", Opt::InletHumidity, "abc",
                   "is no number: the window would read it as 0"},

@@ -41,13 +41,18 @@ std::string BatchLines::Run(std::string_view line, std::string& pipeName) {
     if (std::string problem = ReadBatchOptions(line, values, pipe, asTyped); !problem.empty())
         return problem;
     if (std::string problem = session::CanonicalNames(values, ""); !problem.empty()) return problem;
+    prepared_.asTyped = asTyped;
+    prepared_.converted.clear();
     if (!asTyped) {
+        prepared_.converted = session::ConvertNamedUnits(values);
         std::string problem =
             session::TypedValuesProblem(values, {.optionPrefix = "", .asTyped = kAsTypedKey});
         if (!problem.empty()) return problem;
     }
     working_.ResetTo(started_);
-    return ApplyWithPipe(working_, values, pipe, pipeName, "");
+    if (std::string problem = ApplyWithPipe(working_, values, pipe, pipeName, ""); !problem.empty())
+        return problem;
+    return prepared_.OutOfRange(working_.Window(), "", kAsTypedKey);
 }
 
 std::string BatchLines::Answer(std::string_view line, bool& ok) {
@@ -60,8 +65,23 @@ std::string BatchLines::Answer(std::string_view line, bool& ok) {
     // The inputs go in last, so that today's keys keep their places.
     answer.pop_back();
     answer += ",\"inputs\":";
-    AppendInputsLine(
-        answer, ReadCalculationContext(working_.Window(), pipeName, ContextParts::InputValues));
+    const CalculationContext context =
+        ReadCalculationContext(working_.Window(), pipeName, ContextParts::InputValues);
+    AppendInputsLine(answer, context);
+    // A box the window read differently from its text (only "as-typed"):
+    // the number the results were computed from.
+    Json readAs = Json::object();
+    for (const ContextEntry& e : context.inputs)
+        if (!e.readAs.empty()) readAs[e.key] = e.readAs;
+    if (!readAs.empty()) {
+        answer += ",\"readAs\":";
+        answer += DumpLine(readAs);
+    }
+    // Values given with their unit: what the line gave, beside the inputs.
+    if (!prepared_.converted.empty()) {
+        answer += ",\"typed\":";
+        answer += DumpLine(TypedJson(prepared_.converted));
+    }
     answer += '}';
     return answer;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "cli/byte_source.h"
+#include "cli/calculator_options.h"
 #include "cli/result_output.h"
 #include "session/session.h"
 
@@ -40,6 +41,8 @@ class BatchLines {
     std::string Run(std::string_view line, std::string& pipeName);
 
     bool asTyped_;
+    // The line's values given with their unit, as converted.
+    PreparedValues prepared_;
     session::StartedWindow started_;
     session::Session working_;
 };

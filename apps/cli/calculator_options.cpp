@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
+#include "frontend/box_reading.h"
 #include "session/option_names.h"
 #include "session/typed_values.h"
 
@@ -45,6 +46,18 @@ bool CalculatorOptions::AnyGiven() const {
     return false;
 }
 
+std::string PreparedValues::OutOfRange(const dialog::Dialog& window, std::string_view optionPrefix,
+                                       std::string_view asTypedName) const {
+    if (asTyped) return "";
+    return frontend::FirstOutOfRange(window, optionPrefix, asTypedName);
+}
+
+void PreparedValues::NoteConversions(CalculationContext& context) const {
+    for (const session::ConvertedValue& c : converted)
+        for (ContextEntry& e : context.inputs)
+            if (e.key == session::OptionOf(c.opt).name && !e.derived) e.typed = c.typed;
+}
+
 void AsTypedOption::Add(CLI::App& app) {
     app.add_flag("--as-typed", asTyped_,
                  "type each TEXT into its box as it is, even where the window reads it only in "
@@ -52,12 +65,16 @@ void AsTypedOption::Add(CLI::App& app) {
 }
 
 std::string AsTypedOption::Prepare(session::OptionValues& values,
-                                   const std::vector<std::string>& diameters) const {
+                                   std::vector<std::string>* diameters,
+                                   std::vector<session::ConvertedValue>* converted) const {
     if (std::string problem = session::CanonicalNames(values, "--"); !problem.empty())
         return problem;
     if (asTyped_) return "";
-    return session::TypedValuesProblem(values, {.optionPrefix = "--", .asTyped = "--as-typed"},
-                                       diameters);
+    std::vector<session::ConvertedValue> made = session::ConvertNamedUnits(values, diameters);
+    if (converted != nullptr) *converted = std::move(made);
+    return session::TypedValuesProblem(
+        values, {.optionPrefix = "--", .asTyped = "--as-typed"},
+        diameters != nullptr ? *diameters : std::vector<std::string>{});
 }
 
 }  // namespace tarnvik::cli

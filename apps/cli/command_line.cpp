@@ -35,8 +35,13 @@ constexpr const char* kFooter =
     R"(Options are applied to a fresh window as user actions in the order listed
 above, whatever their order on the command line. A TEXT is typed into its
 box and must be a number the window reads whole: a decimal point, and a
-decimal comma only in --diameter (12,5). 7,5 or 7bar, which the window
-would read as 7, are refused unless --as-typed is given.
+decimal comma only in --diameter (12,5). 7,5 or 7atm, which the window
+would read as 7, are refused unless --as-typed is given. A value that
+names its unit is converted into the box's unit and typed so: pressures
+in psig, psia, kPa, MPa, bar(a), bar(g) (1.01325 bar between gauge and
+absolute), temperatures in F or K, the diameter in in or ". A value out
+of its physical range (a humidity above 100 %, a diameter above 2000 mm,
+...) is refused unless --as-typed is given.
 
 --batch reads JSON Lines from stdin, one object per line whose keys are the
 option names without dashes and whose values are strings or numbers, e.g.
@@ -66,13 +71,16 @@ enum class ResultsFormat { Text, Json, Csv };
 
 // The calculator itself: one window's results for the options given.
 int RunCalculation(OptionValues values, const std::optional<std::string>& pipe,
-                   ResultsFormat format, const CsvStyle& csv, std::ostream& out,
-                   std::ostream& err) {
+                   const PreparedValues& prepared, ResultsFormat format, const CsvStyle& csv,
+                   std::ostream& out, std::ostream& err) {
     session::Session session;
     std::string pipeName;
     if (std::string e = ApplyWithPipe(session, values, pipe, pipeName); !e.empty())
         return UsageError(err, e);
-    const CalculationContext context = ReadCalculationContext(session.Window(), pipeName);
+    if (std::string e = prepared.OutOfRange(session.Window()); !e.empty())
+        return UsageError(err, e);
+    CalculationContext context = ReadCalculationContext(session.Window(), pipeName);
+    prepared.NoteConversions(context);
     const session::Results results = session.Read();
     if (format == ResultsFormat::Json) {
         out << DumpLine(ResultsWithInputsJson(results, context)) << '\n';
@@ -163,10 +171,12 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
     if (pipesCommand.Parsed()) return pipesCommand.Run(out, err);
     if (sheetCommand.Parsed()) {
         OptionValues given = sheetCalculator.Values();
-        if (std::string problem = sheetAsTyped.Prepare(given); !problem.empty())
+        PreparedValues prepared{.asTyped = sheetAsTyped.Given()};
+        if (std::string problem = sheetAsTyped.Prepare(given, nullptr, &prepared.converted);
+            !problem.empty())
             return UsageError(err, problem);
-        return sheetCommand.Run(given, sheetPipe.Name(), std::getenv("SOURCE_DATE_EPOCH"), out,
-                                err);
+        return sheetCommand.Run(given, sheetPipe.Name(), prepared, std::getenv("SOURCE_DATE_EPOCH"),
+                                out, err);
     }
     if (list) {
         if (calculatorGiven || json || batch || asTyped.Given() || csv || decimalComma.Given())
@@ -182,14 +192,16 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
         return RunBatchMode(in, out, err, asTyped.Given(), csv ? &style : nullptr);
     }
     OptionValues given = calculator.Values();
-    if (std::string problem = asTyped.Prepare(given); !problem.empty())
+    PreparedValues prepared{.asTyped = asTyped.Given()};
+    if (std::string problem = asTyped.Prepare(given, nullptr, &prepared.converted);
+        !problem.empty())
         return UsageError(err, problem);
     CsvStyle style;
     if (std::string e = decimalComma.Style(csv, style); !e.empty()) return UsageError(err, e);
     const ResultsFormat format = json  ? ResultsFormat::Json
                                  : csv ? ResultsFormat::Csv
                                        : ResultsFormat::Text;
-    return RunCalculation(given, pipe.Name(), format, style, out, err);
+    return RunCalculation(given, pipe.Name(), prepared, format, style, out, err);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/sizing_options.h"
 
@@ -27,6 +28,8 @@ class FindCommand {
     SizingOptions options_;
     std::string minFlow_;
     std::string maxFlow_;
+    std::string minHeadroom_;           // percent; empty: the default
+    std::vector<std::string> sensors_;  // --sensor, in the order given
     Format format_ = Format::Text;
 };
 

@@ -21,7 +21,22 @@ Json InputsJson(const CalculationContext& context) {
 Json ResultsWithInputsJson(const session::Results& results, const CalculationContext& context) {
     Json object = ResultsJson(results);
     object["inputs"] = InputsJson(context);
+    Json readAs = Json::object();
+    Json typed = Json::object();
+    for (const ContextEntry& e : context.inputs) {
+        if (!e.readAs.empty()) readAs[e.key] = e.readAs;
+        if (!e.typed.empty()) typed[e.key] = e.typed;
+    }
+    if (!readAs.empty()) object["readAs"] = std::move(readAs);
+    if (!typed.empty()) object["typed"] = std::move(typed);
     return object;
+}
+
+Json TypedJson(const std::vector<session::ConvertedValue>& converted) {
+    Json typed = Json::object();
+    for (const session::ConvertedValue& c : converted)
+        typed[std::string(session::OptionOf(c.opt).name)] = c.typed;
+    return typed;
 }
 
 namespace {
@@ -150,7 +165,7 @@ void PrintResultsTable(std::ostream& out, const session::Results& r) {
 void PrintInputs(std::ostream& out, const CalculationContext& context) {
     using A = TextTable::Align;
     TextTable table({A::Left, A::Left});
-    for (const ContextEntry& e : context.inputs) table.AddRow({e.label, e.shown});
+    for (const ContextEntry& e : context.inputs) table.AddRow({e.label, e.ShownInFull()});
     out << "\nCalculated for:\n";
     table.Print(out, "  ");
 }

@@ -7,6 +7,7 @@
 
 #include "session/calculation_context.h"
 #include "session/session.h"
+#include "session/typed_values.h"
 #include "sizing/sizing_row.h"
 
 namespace tarnvik::cli {
@@ -18,8 +19,13 @@ Json ResultsJson(const session::Results& results);
 // The inputs of a calculation by option name, as the window shows them:
 // the value of "inputs" beside the result keys.
 Json InputsJson(const CalculationContext& context);
-// ResultsJson with "inputs" added after today's keys.
+// ResultsJson with "inputs" added after today's keys, then, where the
+// window read a box differently from its text or a value was given with
+// its unit, "readAs" (the numbers the window computed with) and "typed"
+// (what was given), each by option name.
 Json ResultsWithInputsJson(const session::Results& results, const CalculationContext& context);
+// The values given with their unit, by option name: what was given.
+Json TypedJson(const std::vector<session::ConvertedValue>& converted);
 // The same object written straight into a line, without building it:
 // byte for byte what DumpLine(ResultsJson(results)) gives.
 void AppendResultsLine(std::string& line, const session::Results& results);

@@ -72,7 +72,8 @@ bool SheetCommand::Parsed() const {
 }
 
 int SheetCommand::Run(session::OptionValues values, const std::optional<std::string>& pipe,
-                      const char* sourceDateEpoch, std::ostream& out, std::ostream& err) const {
+                      const PreparedValues& prepared, const char* sourceDateEpoch,
+                      std::ostream& out, std::ostream& err) const {
     if (app_->count("--output") == 0 || output_.empty())
         return Fail(err, "sheet needs -o FILE.html (or -o - for standard output)", kExitUsage);
     const SheetDate date = SheetDateOf(sourceDateEpoch);
@@ -82,9 +83,12 @@ int SheetCommand::Run(session::OptionValues values, const std::optional<std::str
     std::string pipeName;
     if (std::string e = ApplyWithPipe(session, values, pipe, pipeName); !e.empty())
         return Fail(err, e, kExitUsage);
+    if (std::string e = prepared.OutOfRange(session.Window()); !e.empty())
+        return Fail(err, e, kExitUsage);
 
     const frontend::CalculationSheet sheet =
         frontend::MakeCalculationSheet(session.Window(), pipeName, fields_, date.date);
+    if (!sheet.refused.empty()) return Fail(err, "sheet: " + sheet.refused, kExitUsage);
     if (output_ == "-") {
         out << sheet.html;
     } else if (std::string e = portable::WriteFileReplacing(output_, sheet.html); !e.empty()) {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/calculator_options.h"
 #include "core/civil_date.h"
 #include "frontend/calculation_sheet.h"
 #include "session/named_options.h"
@@ -39,7 +40,8 @@ class SheetCommand {
 
     // values and pipe as for the calculator.
     int Run(session::OptionValues values, const std::optional<std::string>& pipe,
-            const char* sourceDateEpoch, std::ostream& out, std::ostream& err) const;
+            const PreparedValues& prepared, const char* sourceDateEpoch, std::ostream& out,
+            std::ostream& err) const;
 
   private:
     CLI::App* app_ = nullptr;

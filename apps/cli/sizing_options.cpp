@@ -12,7 +12,7 @@ std::string SizingOptions::Read(bool csv, SizingInput& input) const {
     if (std::string e = pipes_.Merge(calculator_.Diameters(), input.diameters); !e.empty())
         return e;
     input.values = calculator_.Values();
-    if (std::string e = asTyped_.Prepare(input.values, calculator_.Diameters()); !e.empty())
+    if (std::string e = asTyped_.Prepare(input.values, &input.diameters.diameters); !e.empty())
         return e;
     return decimalComma_.Style(csv, input.csv);
 }

@@ -1,6 +1,7 @@
 #include "context_menu_actions.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -14,11 +15,14 @@
 
 #include "core/control_ids.h"
 #include "dialog/dialog.h"
+#include "frontend/box_reading.h"
 #include "frontend/chosen_pipe.h"
 #include "frontend/copied_results.h"
+#include "frontend/documents_refusal.h"
 #include "pipe_sizes_dialog.h"
 #include "portable/file_replace.h"
 #include "session/calculation_context.h"
+#include "session/unit_conversion.h"
 #include "sheet_prompts.h"
 #include "tarnvik_window.h"
 
@@ -55,6 +59,10 @@ ContextMenuActions::ContextMenuActions(TarnvikWindow& window, dialog::Dialog& mo
     connect(pipeSizes_, &QAction::triggered, this, [this] { OpenPipeSizes(); });
     connect(saveSheet_, &QAction::triggered, this, [this] { SaveSizingSheet(); });
     connect(copyResults_, &QAction::triggered, this, [this] { CopyResults(); });
+    // Ctrl+U and Ctrl+K edit the line in Qt's edit boxes on Linux.
+    convertUnit_ =
+        MakeAction(window, QStringLiteral("Con&vert unit"), {QKeySequence(Qt::CTRL | Qt::Key_T)});
+    connect(convertUnit_, &QAction::triggered, this, [this] { ConvertUnit(); });
 
     for (QWidget* w : window.RowWidgets()) {
         if (qobject_cast<QLineEdit*>(w))
@@ -69,6 +77,7 @@ ContextMenuActions::ContextMenuActions(TarnvikWindow& window, dialog::Dialog& mo
     prompts_.askFileName = AskSheetFileName;
     prompts_.today = [] { return QDate::currentDate(); };
     prompts_.offerToOpen = OfferToOpenSheet;
+    prompts_.showRefusal = [](QMessageBox& box) { box.exec(); };
 }
 
 bool ContextMenuActions::eventFilter(QObject* watched, QEvent* event) {
@@ -77,6 +86,21 @@ bool ContextMenuActions::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         QMenu* menu = edit->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        // The box's conversion first, where it offers one.
+        const int id = window_.ControlId(edit);
+        if (const frontend::InputBox* box = frontend::FindInputBox(id); box && model_.IsEnabled(id))
+            if (auto offer = session::OfferConversion(*box, model_.GetText(id))) {
+                QAction* convert = menu->addAction(
+                    FromUtf8(offer->action + " (" + offer->number + " " + offer->unit + ")"));
+                convert->setShortcut(convertUnit_->shortcut());
+                convert->setToolTip(FromUtf8(offer->sentence));
+                connect(convert, &QAction::triggered, this, [this, edit] {
+                    edit->setFocus(Qt::OtherFocusReason);
+                    ConvertUnit();
+                });
+                menu->insertAction(menu->actions().value(0), convert);
+                menu->insertSeparator(menu->actions().value(1));
+            }
         menu->addSeparator();
         menu->addActions({pipeSizes_, saveSheet_, copyResults_});
         menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
@@ -132,7 +156,32 @@ void ContextMenuActions::AfterUserInput() {
     pipe_.ForgetIfStale(model_);
 }
 
+bool ContextMenuActions::ConvertUnit() {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!edit) return false;
+    const int id = window_.ControlId(edit);
+    const frontend::InputBox* box = frontend::FindInputBox(id);
+    if (!box || !model_.IsEnabled(id)) return false;
+    const auto offer = session::OfferConversion(*box, model_.GetText(id));
+    if (!offer) return false;
+    // As a typed text: through the box's own user-input path.
+    edit->selectAll();
+    edit->insert(FromUtf8(offer->converted));
+    return true;
+}
+
+bool ContextMenuActions::RefusedDocuments(const QString& title) {
+    const std::string why = frontend::WhyNoDocuments(model_);
+    if (why.empty()) return false;
+    QMessageBox box(QMessageBox::Warning, title, FromUtf8(why), QMessageBox::Ok, &window_);
+    box.setObjectName(QStringLiteral("tarnvikDocumentsRefused"));
+    box.setTextFormat(Qt::PlainText);
+    prompts_.showRefusal(box);
+    return true;
+}
+
 void ContextMenuActions::CopyResults() {
+    if (RefusedDocuments(QStringLiteral("Copy results"))) return;
     const std::string text =
         frontend::CopiedResultsText(ReadCalculationContext(model_, PipeName()));
     QGuiApplication::clipboard()->setText(FromUtf8(text));
@@ -147,6 +196,7 @@ QString ContextMenuActions::SuggestedSheetPath(const QString& fileName) const {
 }
 
 void ContextMenuActions::SaveSizingSheet() {
+    if (RefusedDocuments(QStringLiteral("Save sizing sheet"))) return;
     const std::optional<frontend::SheetFields> fields = prompts_.askFields(&window_, fields_);
     if (!fields) return;
     fields_ = *fields;

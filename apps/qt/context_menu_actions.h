@@ -4,7 +4,12 @@
 //    diameter is typed into the diameter box as the user would type it;
 //  - "Save sizing sheet…" (Ctrl+S): the calculation as a printable page;
 //  - "Copy results" (Ctrl+C where no text is selected): the inputs and
-//    results as tab-separated lines for a spreadsheet.
+//    results as tab-separated lines for a spreadsheet;
+//  - "Convert …" (Ctrl+T) in a box holding a number with a unit the box
+//    knows ("100 psig" in the bar(g) box): types the converted number
+//    into the box as the user would type it.
+// The sheet and the copy are refused, with the reason, while the window's
+// results belong to other inputs than its boxes show.
 // The menu opens on the window's face and on every control without a menu
 // of its own; the edit boxes keep their Cut/Copy/Paste menu with these
 // entries added below. The menu and the dialogs are made on first use.
@@ -23,6 +28,7 @@
 
 class QAction;
 class QMenu;
+class QMessageBox;
 class QPoint;
 class QWidget;
 
@@ -47,6 +53,8 @@ struct SheetPrompts {
     // After the sheet is written: offers to open it in the browser.
     // chartNote says why the range chart is missing, if it is.
     std::function<void(QWidget* parent, const QString& path, const QString& chartNote)> offerToOpen;
+    // Shows why the sheet or the copy is refused (box is ready to show).
+    std::function<void(QMessageBox& box)> showRefusal;
 };
 
 class ContextMenuActions : public QObject {
@@ -65,6 +73,9 @@ class ContextMenuActions : public QObject {
     bool TypePipe(const sizing::PipeSize& pipe);
     void SaveSizingSheet();
     void CopyResults();
+    // Types the conversion on offer for the box with the focus (see
+    // session::OfferConversion); false, and nothing typed, without one.
+    bool ConvertUnit();
 
     // The pipe whose inner diameter the diameter box shows; empty once the
     // user or the window changed the box (or it was never set).
@@ -77,11 +88,15 @@ class ContextMenuActions : public QObject {
     QAction* PipeSizesAction() const { return pipeSizes_; }
     QAction* SaveSheetAction() const { return saveSheet_; }
     QAction* CopyResultsAction() const { return copyResults_; }
+    QAction* ConvertUnitAction() const { return convertUnit_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Shows why the results may not leave the window now, and true, where
+    // they may not (frontend::WhyNoDocuments); else false.
+    bool RefusedDocuments(const QString& title);
     // fileName in the folder of the last sheet, else the documents folder.
     QString SuggestedSheetPath(const QString& fileName) const;
 
@@ -90,6 +105,7 @@ class ContextMenuActions : public QObject {
     QAction* pipeSizes_;
     QAction* saveSheet_;
     QAction* copyResults_;
+    QAction* convertUnit_;
     QMenu* menu_ = nullptr;                  // made on first use
     PipeSizesDialog* pipeDialog_ = nullptr;  // made on first use
     frontend::ChosenPipe pipe_;

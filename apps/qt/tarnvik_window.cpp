@@ -12,9 +12,11 @@
 #include "context_menu_actions.h"
 #include "control_widgets.h"
 #include "frame_watch.h"
+#include "frontend/box_reading.h"
 #include "frontend/results_in_words.h"
 #include "logo.h"
 #include "message_box.h"
+#include "session/unit_conversion.h"
 #include "ui/control_presentation.h"
 #include "ui/tarnvik_dlg.h"
 #include "undo_bound.h"
@@ -150,6 +152,7 @@ void TarnvikWindow::MirrorModel() {
 
 void TarnvikWindow::MirrorAccessibleTexts() {
     const auto controls = model_.Controls();
+    std::vector<int> marked;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlKind kind = controls[i].kind;
         // Labels and frames read as their own captions already.
@@ -159,9 +162,26 @@ void TarnvikWindow::MirrorAccessibleTexts() {
         const AccessibleText text = DescribeControl(model_, i);
         QWidget& w = *widgets_[i];
         const QString name = FromUtf8(text.name);
-        const QString description = FromUtf8(text.description);
+        QString description = FromUtf8(text.description);
+        QString tip;
+        if (const frontend::InputBox* box = frontend::FindInputBox(controls[i].id)) {
+            const frontend::BoxReading reading = frontend::ReadInputBox(model_, *box);
+            if (reading.Marked()) {
+                marked.push_back(box->control);
+                std::string words = reading.description;
+                if (auto offer = session::OfferConversion(*box, model_.GetText(box->control)))
+                    words += "; " + offer->sentence + ": Ctrl+T types it";
+                description = FromUtf8(words);
+                tip = description;
+            }
+        }
         if (w.accessibleName() != name) w.setAccessibleName(name);
         if (w.accessibleDescription() != description) w.setAccessibleDescription(description);
+        if (w.toolTip() != tip) w.setToolTip(tip);
+    }
+    if (marked != marked_) {
+        marked_ = std::move(marked);
+        update();  // the frames are painted on the window's face
     }
 }
 
@@ -170,6 +190,13 @@ QWidget* TarnvikWindow::ControlWidget(int id) const {
     for (std::size_t i = 0; i < controls.size(); ++i)
         if (controls[i].id == id && id != dialog::kNoId) return widgets_[i];
     return nullptr;
+}
+
+int TarnvikWindow::ControlId(const QWidget* widget) const {
+    const auto controls = model_.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (widgets_[i] == widget) return controls[i].id;
+    return dialog::kNoId;
 }
 
 QString TarnvikWindow::ResultsInWords() const {
@@ -222,6 +249,14 @@ void TarnvikWindow::paintEvent(QPaintEvent* /*event*/) {
     paintedOuter_ = OuterSize();
     QPainter painter(this);
     PaintLogo(painter, paintedOuter_);
+    // A marked box gets a red frame just outside its own edge, on the
+    // window's face: the box itself, its size and its style stay as the
+    // template makes them.
+    painter.setPen(QPen(QColor(0xC0, 0x00, 0x00), 2));
+    painter.setBrush(Qt::NoBrush);
+    for (const int id : marked_)
+        if (const QWidget* box = ControlWidget(id))
+            painter.drawRect(box->geometry().adjusted(-1, -1, 0, 0));
 }
 
 void TarnvikWindow::moveEvent(QMoveEvent* event) {

@@ -39,6 +39,8 @@ class TarnvikWindow : public QDialog {
 
     // The widget of control id (nullptr for none).
     QWidget* ControlWidget(int id) const;
+    // The control id of widget; dialog::kNoId for none.
+    int ControlId(const QWidget* widget) const;
     // Widgets in template order, one per row.
     const std::vector<QWidget*>& RowWidgets() const { return widgets_; }
     const WindowFonts& Fonts() const { return fonts_; }
@@ -49,6 +51,10 @@ class TarnvikWindow : public QDialog {
     // reader or a live region.
     QString ResultsInWords() const;
     QString StatusInWords() const;
+
+    // The input boxes marked now (their text read in part, not a number,
+    // or out of its physical range): a red frame around each.
+    const std::vector<int>& MarkedBoxes() const { return marked_; }
 
     // The OK and cancel commands; both go to the model, which decides.
     void accept() override;
@@ -67,7 +73,9 @@ class TarnvikWindow : public QDialog {
     void ConnectUserInput(const dialog::Control& control, QWidget* widget);
     void SetTabOrder();
     // The accessible names and descriptions from the model's labels and
-    // unit texts, where they changed.
+    // unit texts, where they changed; for an input box the window reads
+    // differently from its text, what it read (and the unit conversion
+    // on offer) as the description and the tooltip, and its frame.
     void MirrorAccessibleTexts();
     // After each user event: mirror, and close once the model has ended.
     void AfterUserInput();
@@ -86,6 +94,7 @@ class TarnvikWindow : public QDialog {
     std::uint64_t mirroredRevision_ = 0;
     bool mirroredOnce_ = false;
     bool iconShown_ = false;
+    std::vector<int> marked_;  // control ids, in template order
     QSize paintedOuter_;
     std::unique_ptr<FrameWatch> frameWatch_;
     ContextMenuActions* actions_ = nullptr;  // a child of the window

@@ -5,6 +5,7 @@
 
 #include "core/control_ids.h"
 #include "frontend/current_ranges.h"
+#include "frontend/documents_refusal.h"
 #include "frontend/form_text.h"
 #include "frontend/program_version.h"
 #include "session/calculation_context.h"
@@ -38,6 +39,11 @@ std::string SheetFileName(std::string_view sensor, std::string_view dateText) {
 
 CalculationSheet MakeCalculationSheet(const dialog::Dialog& window, std::string_view pipeName,
                                       const SheetFields& fields, const CivilDate& date) {
+    if (std::string why = WhyNoDocuments(window); !why.empty()) {
+        CalculationSheet refused;
+        refused.refused = std::move(why);
+        return refused;
+    }
     SheetFields printed = NormalisedSheetFields(fields);
     sizing::SizingSheet sheet;
     sheet.title = std::move(printed.title);

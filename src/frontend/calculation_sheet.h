@@ -32,10 +32,14 @@ struct CalculationSheet {
     std::string fileName;
     // Why the range chart is not on the sheet; empty when it is.
     std::string chartError;
+    // Why there is no sheet at all (WhyNoDocuments): html and fileName
+    // are empty then. Empty when the sheet was made.
+    std::string refused;
 };
 
-// pipeName, when not empty, is the pipe whose inner diameter the window's
-// diameter box shows (frontend::ChosenPipe). A date that does not exist
+// Refused (see CalculationSheet::refused) while the window's results
+// belong to other inputs than its boxes show. pipeName, when not empty, is the pipe whose inner
+// diameter the window's diameter box shows (frontend::ChosenPipe). A date that does not exist
 // (IsoDateText gives no text) leaves the date off the sheet and its name.
 CalculationSheet MakeCalculationSheet(const dialog::Dialog& window, std::string_view pipeName,
                                       const SheetFields& fields, const CivilDate& date);

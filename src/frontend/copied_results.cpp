@@ -29,13 +29,14 @@ void Cell(std::string& out, std::string_view text) {
     for (const char c : text) out += (c == '\t' || c == '\n' || c == '\r') ? ' ' : c;
 }
 
-void Line(std::string& out, std::string_view label, std::string_view value, std::string_view unit) {
+void Line(std::string& out, std::string_view label, std::string_view value, std::string_view unit,
+          bool end = true) {
     Cell(out, label);
     out += '\t';
     Cell(out, value);
     out += '\t';
     Cell(out, unit);
-    out += '\n';
+    if (end) out += '\n';
 }
 
 }  // namespace
@@ -44,7 +45,17 @@ std::string CopiedResultsText(const CalculationContext& context) {
     std::string out;
     for (const ContextEntry& e : context.inputs) {
         const LabelAndUnit split = SplitUnit(e.label);
-        Line(out, split.label, e.shown, split.unit);
+        const std::string note = e.Note();
+        if (note.empty()) {
+            Line(out, split.label, e.shown, split.unit);
+            continue;
+        }
+        // The number the results were computed from stays in the value's
+        // column; what the user typed goes into a fourth.
+        Line(out, split.label, e.readAs.empty() ? e.shown : e.readAs, split.unit, false);
+        out += '\t';
+        Cell(out, note);
+        out += '\n';
     }
     for (const ResultEntry& r : context.results) Line(out, r.label, r.value, r.unit);
     return out;

@@ -6,6 +6,7 @@
 #include "core/control_ids.h"
 #include "core/units.h"
 #include "frontend/form_text.h"
+#include "sizing/headroom.h"
 #include "sizing/pipe_lookup.h"
 #include "ui/tarnvik_dlg.h"
 
@@ -130,9 +131,11 @@ FinderAnswer AnswerFinder(const CalculationContext& window, FinderConditions& co
     }
     const std::string span = request.minFlow + " to " + request.maxFlow + " " + form.unit;
     if (!found.fits.empty()) {
-        answer.table = FoundRowsTable(
-            std::to_string(found.fits.size()) + " measure " + span + ", best fit first:",
-            found.fits, false);
+        answer.table = FoundRowsTable(std::to_string(found.fits.size()) + " measure " + span +
+                                          ", best fit first; less than " +
+                                          sizing::ThresholdText(sizing::kTightHeadroomPercent) +
+                                          " % headroom is tight and comes last:",
+                                      found.fits, false);
     } else if (!found.nearest.empty()) {
         answer.table =
             FoundRowsTable("Nothing measures " + span + ". Nearest:", found.nearest, true);

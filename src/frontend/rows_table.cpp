@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "session/message_text.h"
+#include "sizing/headroom.h"
 
 namespace tarnvik::frontend {
 
@@ -59,9 +60,25 @@ RowsTable SizingRowsTable(std::string caption, const std::vector<sizing::SizingR
 
 RowsTable FoundRowsTable(std::string caption, const std::vector<sizing::FoundRow>& rows,
                          bool misses) {
-    return Layout(
+    RowsTable table = Layout(
         std::move(caption), rows, [](const sizing::FoundRow& f) -> const auto& { return f.row; },
         [](const sizing::FoundRow& f) { return f.misses; }, misses);
+    if (misses) return table;
+    // Fits: their headroom, where the required maximum sits in their
+    // range, and which are tight.
+    table.columns.push_back({"Headroom %", true});
+    table.columns.push_back({"Y at % of range", true});
+    table.columns.push_back({"Tight"});
+    const auto percent = [](const std::optional<double>& v) {
+        return v ? sizing::PercentText(*v) : std::string();
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        std::vector<std::string>& cells = table.rows[i].cells;
+        cells.push_back(percent(rows[i].headroom));
+        cells.push_back(percent(rows[i].requiredShare));
+        cells.push_back(rows[i].tight ? "tight" : "");
+    }
+    return table;
 }
 
 std::vector<NoteList> FinderNotes(const sizing::FindResult& found) {

@@ -35,7 +35,8 @@ RowsTable SizingRowsTable(std::string caption, const std::vector<sizing::SizingR
                           const std::vector<bool>& current = {});
 
 // The finder's rows the same way; with misses, a last column of what each
-// row misses.
+// row misses; without, the fits' headroom, where the required maximum sits
+// in their range (percent, one decimal) and "tight" for the tight fits.
 RowsTable FoundRowsTable(std::string caption, const std::vector<sizing::FoundRow>& rows,
                          bool misses);
 

@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "core/control_ids.h"
+#include "core/float_text.h"
+#include "core/numbers.h"
 #include "core/units.h"
 #include "dialog/dialog.h"
 #include "sensors/sensor_positions.h"
@@ -84,7 +86,18 @@ class Reader {
     }
     void Box(std::string_view key, int box, bool derived = false) {
         const std::string& text = window_.GetText(box);
-        Add(key, Label(box), text, text, derived || !window_.IsEnabled(box));
+        const bool disabled = !window_.IsEnabled(box);
+        Add(key, Label(box), text, text, derived || disabled);
+        if (!disabled) entries_.back().readAs = ReadAs(box, text);
+    }
+    // The number the window computes with where it does not read the
+    // text whole; empty where it does.
+    static std::string ReadAs(int box, const std::string& text) {
+        if (box != id::kDiameter) return ReadsWhole(text) ? std::string() : WindowNumberText(text);
+        // The diameter box turns commas into points before it reads.
+        std::string pointed = text;
+        CommasToPoints(pointed);
+        return ReadsWhole(pointed) ? std::string() : WindowNumberText(pointed);
     }
     template <std::size_t N>
     void Radios(std::string_view key, std::string label, const RadioValue (&group)[N]) {
@@ -117,6 +130,18 @@ class Reader {
 };
 
 }  // namespace
+
+std::string ContextEntry::Note() const {
+    if (!readAs.empty()) return "typed \"" + value + "\", read as " + readAs;
+    if (!typed.empty()) return "typed \"" + typed + "\"";
+    return "";
+}
+
+std::string ContextEntry::ShownInFull() const {
+    if (!readAs.empty()) return Note();
+    if (!typed.empty()) return shown + " (" + Note() + ")";
+    return shown;
+}
 
 const ContextEntry* CalculationContext::Input(std::string_view key) const {
     for (const ContextEntry& e : inputs)

@@ -32,6 +32,21 @@ struct ContextEntry {
     // gas, the reference texts of standard conditions), or it follows
     // from the attached pipe. Feeding it back would be refused.
     bool derived = false;
+    // Where the window reads the box's text differently from how it
+    // stands ("7,5" read as 7, "abc" as 0): the number the results were
+    // computed from. Empty where it reads the text whole.
+    std::string readAs{};
+    // Where the caller typed value in place of what the user gave (a
+    // value with its unit, "100 psig", converted): what the user gave.
+    std::string typed{};
+
+    // The value as a document shows it beside the results: shown, and
+    // where it differs from what was given or from what the window read,
+    // both: `typed "7,5", read as 7` or `6.8947573 (typed "100 psig")`.
+    std::string ShownInFull() const;
+    // Only the part about what was typed: `typed "7,5", read as 7` or
+    // `typed "100 psig"`; empty where the value is what was given.
+    std::string Note() const;
 };
 
 struct ResultEntry {

@@ -1,7 +1,9 @@
 #include "session/typed_values.h"
 
 #include "core/numbers.h"
+#include "session/input_boxes.h"
 #include "session/message_text.h"
+#include "session/unit_conversion.h"
 
 namespace tarnvik::session {
 
@@ -16,6 +18,14 @@ bool IsBlank(std::string_view text) {
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsBlank(text.substr(0, 1))) text.remove_prefix(1);
     return text;
+}
+
+// What the box holds, for the message: "the process pressure box takes
+// bar(g)".
+std::string BoxTakes(Opt opt) {
+    const InputBox* box = FindInputBox(OptionOf(opt).name);
+    if (box == nullptr) return "";
+    return "the " + std::string(box->name) + " box takes " + std::string(box->unit) + "; ";
 }
 
 // The advice for a text the window does not read whole.
@@ -54,11 +64,29 @@ std::string TypedValueProblem(Opt opt, std::string_view value, const StrictNamin
         text += " would be read only in part, as " +
                 Shortened(Trimmed(std::string_view(read).substr(0, length)));
     }
-    text += "; " + Advice(opt, value);
+    text += "; " + BoxTakes(opt) + Advice(opt, value);
     text += ", or give ";
     text += naming.asTyped;
     text += " to type it as it is";
     return text;
+}
+
+std::vector<ConvertedValue> ConvertNamedUnits(OptionValues& values,
+                                              std::vector<std::string>* diameters) {
+    std::vector<ConvertedValue> converted;
+    for (const NamedOption& o : NamedOptions()) {
+        if (!values[o.opt] || o.action != Action::Type) continue;
+        const InputBox* box = FindInputBox(o.name);
+        if (box == nullptr) continue;
+        std::optional<ConversionOffer> offer = OfferConversion(*box, *values[o.opt]);
+        if (!offer) continue;
+        converted.push_back({o.opt, *values[o.opt], offer->converted, offer->note});
+        values[o.opt] = offer->converted;
+    }
+    if (diameters != nullptr)
+        for (std::string& d : *diameters)
+            if (auto offer = OfferConversion(*FindInputBox("diameter"), d)) d = offer->converted;
+    return converted;
 }
 
 std::string TypedValuesProblem(const OptionValues& values, const StrictNaming& naming,

@@ -28,6 +28,22 @@ struct StrictNaming {
 // not typed into a box are never refused here.
 std::string TypedValueProblem(Opt opt, std::string_view value, const StrictNaming& naming);
 
+// A value given with its unit ("100 psig", "2.067in") and typed into its
+// box converted into the box's unit.
+struct ConvertedValue {
+    Opt opt;
+    std::string typed;      // as given
+    std::string converted;  // as typed into the box
+    std::string note;       // how the unit was taken, where it matters
+};
+
+// Converts every typed option whose value the window would read only in
+// part and whose rest is a unit its box knows (OfferConversion), and the
+// extra diameters alike. The conversions of the options, in the order of
+// application; the diameters' are not listed.
+std::vector<ConvertedValue> ConvertNamedUnits(OptionValues& values,
+                                              std::vector<std::string>* diameters = nullptr);
+
 // The first problem of the typed options in values, in the order of
 // application, then of the extra diameters (a table's or finder's list).
 std::string TypedValuesProblem(const OptionValues& values, const StrictNaming& naming,

@@ -43,9 +43,10 @@ RangeChart FinderChart(const FindResult& found, const RequiredRange& required,
     for (const FoundRow& c : rows)
         if (c.row.results[session::result::kMaxFlowUnit] != chart.unit) chart.unit = unit;
 
-    // The question as asked; the axis and the band speak the rows' unit.
-    const std::string span =
-        RangeText(required.lowText, required.highText) + " " + std::string(unit);
+    // The question in the axis's unit text, which names the reference
+    // ("Nm3/h" where m3/h was asked at norm conditions): the title and the
+    // axis never disagree.
+    const std::string span = RangeText(required.lowText, required.highText) + " " + chart.unit;
     if (fits) {
         chart.title = "Sensors for " + span + ", best fit first";
         chart.description =

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace tarnvik::sizing {
 
@@ -14,6 +15,13 @@ namespace tarnvik::sizing {
 // maximum. Nothing where the maximum flow is not above zero or either
 // flow is not a number.
 std::optional<double> HeadroomPercent(double maxFlow, double requiredMax);
+
+// A percentage as the finder shows it: two decimals, the point exact to
+// the hundredth (0.02 for a maximum of 600.1 over 600), so that a headroom
+// of a fiftieth of a percent does not read as none.
+std::string PercentText(double percent);
+// A threshold as a heading says it: without trailing zeros ("10", "12.5").
+std::string ThresholdText(double percent);
 
 // A fit with less headroom than this is tight: a small error in the
 // stated need, or other process conditions, take it past the maximum.

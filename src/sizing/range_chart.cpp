@@ -55,7 +55,10 @@ RangeChart RangeChartOf(std::string_view sensor, std::span<const RangeRow> rows,
         if (chart.unit.empty()) chart.unit = row.unit;
         chart.bars.push_back(std::move(bar));
     }
+    // The title names the axis's unit text with its reference (sm3/h,
+    // Nm3/h), so that no one reads standard flows as norm flows.
     chart.title = "Measuring ranges of " + std::string(sensor);
+    if (!chart.unit.empty()) chart.title += " in " + chart.unit;
     chart.description = "Minimum to maximum flow of " + std::string(sensor) +
                         " for each measuring section and range, in " + chart.unit +
                         " on a logarithmic axis.";

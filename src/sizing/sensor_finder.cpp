@@ -216,8 +216,31 @@ FindResult FindSensors(const FindRequest& request) {
     session::Session working(started);
     Search search{started, working, values, request.diameters, request.pipes, prefix, {}, {}, {}};
     if (auto unknown = search.UnknownValue(offers)) return Error(*unknown);
-    for (const SensorOffer& s : offers)
+    // The types asked for, named as the list names them, in any case.
+    std::vector<std::string> only;
+    for (const std::string& sensor : request.sensors) {
+        const auto named = std::find_if(offers.begin(), offers.end(), [&](const SensorOffer& s) {
+            return s.name.size() == sensor.size() &&
+                   std::equal(s.name.begin(), s.name.end(), sensor.begin(), [](char a, char b) {
+                       const auto lower = [](char c) {
+                           return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+                       };
+                       return lower(a) == lower(b);
+                   });
+        });
+        if (named != offers.end()) {
+            only.push_back(named->name);
+        } else {
+            std::vector<std::string> names;
+            for (const SensorOffer& s : offers) names.push_back(s.name);
+            return Error(prefix + "sensor " + session::Quoted(sensor) +
+                         " is unknown; known: " + session::Join(names) + Suggestion(sensor, names));
+        }
+    }
+    for (const SensorOffer& s : offers) {
+        if (!only.empty() && !Contains(only, s.name)) continue;
         if (auto error = search.Drive(s)) return Error(error->Describe(prefix));
+    }
 
     FindResult found;
     for (const FoundRow& c : search.candidates)
@@ -226,6 +249,15 @@ FindResult FindSensors(const FindRequest& request) {
     std::stable_sort(found.fits.begin(), found.fits.end(), [](const auto& a, const auto& b) {
         return a.maxFlow != b.maxFlow ? a.maxFlow < b.maxFlow : a.minFlow < b.minFlow;
     });
+    for (FoundRow& c : found.fits) {
+        c.headroom = HeadroomPercent(c.maxFlow, bounds.y);
+        if (c.maxFlow > c.minFlow)
+            c.requiredShare = (bounds.y - c.minFlow) / (c.maxFlow - c.minFlow) * 100.0;
+        c.tight = !c.headroom || *c.headroom < request.minHeadroomPercent;
+    }
+    // The tight fits after the others, each group in its order.
+    std::stable_partition(found.fits.begin(), found.fits.end(),
+                          [](const FoundRow& c) { return !c.tight; });
     if (found.fits.empty()) {
         found.nearest = std::move(search.candidates);
         std::stable_sort(found.nearest.begin(), found.nearest.end(),
@@ -233,7 +265,12 @@ FindResult FindSensors(const FindRequest& request) {
                              return MissFactor(a, bounds) < MissFactor(c, bounds);
                          });
         if (found.nearest.size() > kNearestShown) found.nearest.resize(kNearestShown);
-        for (FoundRow& c : found.nearest) c.misses = Misses(c, bounds);
+        for (FoundRow& c : found.nearest) {
+            c.misses = Misses(c, bounds);
+            c.headroom = HeadroomPercent(c.maxFlow, bounds.y);
+            if (c.maxFlow > c.minFlow)
+                c.requiredShare = (bounds.y - c.minFlow) / (c.maxFlow - c.minFlow) * 100.0;
+        }
     }
     found.leftOut = NoteList(search.leftOut);
     found.notUsed = NoteList(search.notApplied);

@@ -5,10 +5,12 @@
 // request's options, exactly as a user would.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "session/named_options.h"
+#include "sizing/headroom.h"
 #include "sizing/sizing_row.h"
 
 namespace tarnvik::sizing {
@@ -27,6 +29,11 @@ struct FindRequest {
     std::vector<std::string> pipes{};
     // How messages and notes name an option: "--unit" or "unit".
     std::string optionPrefix = "--";
+    // Fits with less headroom than this (percent) are tight and listed
+    // after the others.
+    double minHeadroomPercent = kTightHeadroomPercent;
+    // Empty, or the only sensor types to try, as the type list names them.
+    std::vector<std::string> sensors{};
 };
 
 struct FoundRow {
@@ -34,6 +41,15 @@ struct FoundRow {
     double minFlow = 0;  // the shown minimum and maximum flow, read back
     double maxFlow = 0;
     std::string misses;  // for a nearest row: what it misses, e.g. "max. flow 3441.9 < 90000"
+    // HeadroomPercent of the shown maximum over the required maximum.
+    std::optional<double> headroom{};
+    // Where the required maximum sits in the row's range, in percent: 0 at
+    // the shown minimum flow, 100 at the maximum, (Y - min) / (max - min)
+    // x 100; above 100 where it is beyond the range. None for an empty
+    // range.
+    std::optional<double> requiredShare{};
+    // A fit with less headroom than the request's minimum.
+    bool tight = false;
 };
 
 // Types left out for one reason, or an option not used by some types.
@@ -46,7 +62,9 @@ struct FindResult {
     // Set when the request is invalid or the window rejects one of its
     // values (a message box); nothing else is set then.
     std::string error;
-    std::vector<FoundRow> fits;     // the smallest maximum flow first
+    // The smallest maximum flow first; the tight fits after the others,
+    // each group in that order.
+    std::vector<FoundRow> fits;
     std::vector<FoundRow> nearest;  // only when nothing fits: up to three, nearest first
     std::vector<FindNote> leftOut;  // by reason, in the reasons' text order
     std::vector<FindNote> notUsed;  // options the windows of these types disable

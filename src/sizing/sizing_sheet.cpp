@@ -65,7 +65,7 @@ void Inputs(std::string& out, const CalculationContext& context) {
     for (const ContextEntry& e : context.inputs) {
         anyDerived = anyDerived || e.derived;
         out += std::string("<tr><td") + (e.derived ? " class=\"derived\"" : "") + ">" +
-               Escaped(e.label) + "</td><td>" + Escaped(e.shown) + (e.derived ? " *" : "") +
+               Escaped(e.label) + "</td><td>" + Escaped(e.ShownInFull()) + (e.derived ? " *" : "") +
                "</td></tr>\n";
     }
     out += "</table>\n";

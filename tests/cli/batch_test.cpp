@@ -56,8 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"utf8_value_unknown", "{\"gas\":\"\xc3\xa4ther\"}", false},
         LineCase{"nul_escaped", R"({"sensor":"QA30","diameter":"5\u00009"})", false},
         LineCase{"nul_byte_raw", std::string("{\"sensor\":\"QA70\"}\0x", 19), false},
-        LineCase{"long_text", R"({"sensor":"QA30","diameter":")" + std::string(100000, '9') + "\"}",
-                 true},
+        // A long text the window reads whole, in range: 50.000…
+        LineCase{"long_text",
+                 R"({"sensor":"QA30","diameter":"50.)" + std::string(100000, '0') + "\"}", true},
         LineCase{"deep_nesting", std::string(10000, '[') + std::string(10000, ']'), false},
         LineCase{"null_value", R"({"sensor":null})", false},
         LineCase{"object_value", R"({"sensor":{"name":"QA70"}})", false},

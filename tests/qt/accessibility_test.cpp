@@ -42,6 +42,8 @@ class AccessibilityTest : public QObject {
     void radiosAreRadioButtonsInTheirGroup();
     void listsShowTheirEntryAsValueNotAsName();
     void namesAndDescriptionsFollowTheModel();
+    void boxesReadDifferentlyAreMarked_data();
+    void boxesReadDifferentlyAreMarked();
 };
 
 void AccessibilityTest::controlsAreNamedByTheirLabels_data() {
@@ -174,6 +176,40 @@ void AccessibilityTest::namesAndDescriptionsFollowTheModel() {
              QStringLiteral("Reference temperature (°C)"));
     ClickRadio(f, id::kNormReference);
     QCOMPARE(Interface(f, id::kMaxFlow)->text(QAccessible::Description), QStringLiteral("Nl/min"));
+}
+
+void AccessibilityTest::boxesReadDifferentlyAreMarked_data() {
+    QTest::addColumn<int>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("description");  // empty: no mark
+    QTest::newRow("read whole") << id::kProcessPressure << "7.5"
+                                << "";
+    QTest::newRow("decimal comma") << id::kProcessPressure << "7,5"
+                                   << "read as 7";
+    QTest::newRow("unit offered") << id::kProcessPressure << "100 psig"
+                                  << "read as 100; 100 psig is 6.8947573 bar(g): Ctrl+T types it";
+    QTest::newRow("not a number") << id::kProcessTemperature << "abc"
+                                  << "not a number: read as 0";
+    QTest::newRow("out of range") << id::kProcessHumidity << "150"
+                                  << "humidity above 100 %";
+    QTest::newRow("inlet temperature whole") << id::kInletTemperature << "25.5"
+                                             << "";
+}
+
+void AccessibilityTest::boxesReadDifferentlyAreMarked() {
+    QFETCH(int, control);
+    QFETCH(QString, text);
+    QFETCH(QString, description);
+    Fixture f;
+    ChooseSensor(f, kQA70);
+    Type(f, control, text);
+    QAccessibleInterface* iface = Interface(f, control);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(f.window.ControlWidget(control)->toolTip(), description);
+    QCOMPARE(IsMarked(f.window, control), !description.isEmpty());
+    // The window still reads the box as it always has.
+    QCOMPARE(f.Widget<QLineEdit>(id::kMaxFlow)->text(),
+             Q(f.reference.Window().GetText(id::kMaxFlow)));
 }
 
 int main(int argc, char** argv) {

@@ -112,6 +112,8 @@ class ContextMenuActionsTest : public QObject {
     void savingWritesTheSheetOfTheWindow();
     void aSheetWithoutItsChartSaysWhy();
     void sheetFieldsAreAskedByKeyboard();
+    void sheetAndCopyAreRefusedAfterARejectedPressure();
+    void convertTypesTheConversionAsAUserWould();
     void aWriteErrorShowsAMessage();
     void menusAreReachableByKeyboardAndNamed();
 };
@@ -401,17 +403,15 @@ void ContextMenuActionsTest::savingWritesTheSheetOfTheWindow() {
 }
 
 void ContextMenuActionsTest::aSheetWithoutItsChartSaysWhy() {
-    // A process pressure the window refuses cannot be replayed for the
-    // other rows of the chart: the sheet is still written, without it,
-    // and says why both on the page and to the user.
+    // A box read only in part ("7,5" as 7) keeps its chart, and the sheet
+    // says how the box was read; the sheet is the library's, byte for byte.
     Fixture f;
     ChooseSensor(f, kQA70);
-    OnNextModal<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
-    Type(f, id::kProcessPressure, QStringLiteral("-2"));
+    Type(f, id::kProcessPressure, QStringLiteral("7,5"));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("sheet.html"));
-    QString chartNote;
+    QString chartNote = QStringLiteral("not offered");
     tarnvik::qt::SheetPrompts& prompts = f.window.Actions().Prompts();
     prompts.askFields = [](QWidget*, const SheetFields& given) { return given; };
     prompts.askFileName = [&](QWidget*, const QString&) { return path; };
@@ -419,22 +419,12 @@ void ContextMenuActionsTest::aSheetWithoutItsChartSaysWhy() {
     prompts.offerToOpen = [&](QWidget*, const QString&, const QString& note) { chartNote = note; };
     f.window.Actions().SaveSheetAction()->trigger();
 
-    const QString leftOut = QStringLiteral("The range chart is left out: ");
-    QVERIFY2(chartNote.startsWith(leftOut) &&
-                 chartNote.contains(QStringLiteral("Pressure is not correct!")),
-             qPrintable(chartNote));
-    const std::string reason = chartNote.mid(leftOut.size()).toStdString();
-
-    sizing::SizingSheet expected;
-    expected.date = "2024-05-17";
-    expected.version = tarnvik::frontend::ProgramVersion();
-    expected.context = tarnvik::ReadCalculationContext(f.reference);
-    expected.chartError = reason;
+    QCOMPARE(chartNote, QString());
     const QString saved = ReadFile(path);
-    QCOMPARE(saved, QString::fromStdString(sizing::SizingSheetHtml(expected)));
-    QVERIFY(saved.contains(QStringLiteral("The range chart could not be drawn: ") +
-                           QString::fromStdString(reason).toHtmlEscaped()));
-    QVERIFY(!saved.contains(QStringLiteral("<figure>")));
+    QCOMPARE(saved, QString::fromStdString(tarnvik::frontend::MakeCalculationSheet(
+                                               f.reference.Window(), "", {}, {2024, 5, 17})
+                                               .html));
+    QVERIFY(saved.contains(QStringLiteral("typed &quot;7,5&quot;, read as 7")));
 }
 
 void ContextMenuActionsTest::sheetFieldsAreAskedByKeyboard() {
@@ -533,6 +523,54 @@ void ContextMenuActionsTest::menusAreReachableByKeyboardAndNamed() {
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible() || QApplication::activePopupWidget() == nullptr);
     QVERIFY(!f.dlg.Window().Ended());  // Escape closed the menu only
+}
+
+void ContextMenuActionsTest::sheetAndCopyAreRefusedAfterARejectedPressure() {
+    Fixture f;
+    ChooseSensor(f, kQA70);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    OnNextModal<QMessageBox>([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    Type(f, id::kProcessPressure, QStringLiteral("-2"));
+
+    QStringList refusals;
+    bool asked = false;
+    tarnvik::qt::SheetPrompts& prompts = f.window.Actions().Prompts();
+    prompts.showRefusal = [&](QMessageBox& box) {
+        QCOMPARE(box.objectName(), QStringLiteral("tarnvikDocumentsRefused"));
+        refusals << box.text();
+    };
+    prompts.askFields = [&](QWidget*, const SheetFields& given) {
+        asked = true;
+        return given;
+    };
+    f.window.Actions().CopyResultsAction()->trigger();
+    f.window.Actions().SaveSheetAction()->trigger();
+    QCOMPARE(refusals.size(), 2);
+    for (const QString& why : refusals)
+        QVERIFY2(why.contains(QStringLiteral("holds -2 bar(g)")), qPrintable(why));
+    QVERIFY(!asked);
+    QCOMPARE(Clipboard(), QStringLiteral("before"));
+
+    // Corrected, the copy goes through again.
+    Type(f, id::kProcessPressure, QStringLiteral("7"));
+    f.window.Actions().CopyResultsAction()->trigger();
+    QCOMPARE(refusals.size(), 2);
+    QVERIFY(Clipboard().contains(QStringLiteral("Process pressure\t7\tbar(g)\n")));
+}
+
+void ContextMenuActionsTest::convertTypesTheConversionAsAUserWould() {
+    Fixture f;
+    ChooseSensor(f, kQA70);
+    Type(f, id::kProcessPressure, QStringLiteral("100 psig"));
+    QVERIFY(IsMarked(f.window, id::kProcessPressure));
+    QLineEdit* box = f.Widget<QLineEdit>(id::kProcessPressure);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("6.8947573"));
+    QVERIFY(!IsMarked(f.window, id::kProcessPressure));
+    QVERIFY(f.reference.Window().UserType(id::kProcessPressure, "6.8947573"));
+    QCOMPARE(f.Widget<QLineEdit>(id::kMaxFlow)->text(),
+             Q(f.reference.Window().GetText(id::kMaxFlow)));
 }
 
 int main(int argc, char** argv) {

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/control_ids.h"
 #include "tarnvik_window.h"
@@ -58,6 +60,12 @@ inline void Choose(QComboBox* combo, int index) {
     const QRect entry = view->visualRect(item) & view->viewport()->rect();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
     QTRY_VERIFY(!view->isVisible());
+}
+
+// Whether the window marks control's box (read differently, or out of range).
+inline bool IsMarked(const TarnvikWindow& window, int control) {
+    const std::vector<int>& marked = window.MarkedBoxes();
+    return std::find(marked.begin(), marked.end(), control) != marked.end();
 }
 
 inline void ChooseSensor(Fixture& f, int index) {

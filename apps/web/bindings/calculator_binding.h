@@ -68,6 +68,15 @@ class CalculatorBinding {
     // The inputs and results as tab-separated lines, "label TAB value TAB
     // unit", to paste into a spreadsheet.
     std::string ResultsText() const;
+    // Why the results may not be copied nor put on a sheet now, or "".
+    std::string WhyNoDocuments() const;
+    // Every input box the window reads differently from its text, or
+    // whose value leaves its physical range: [{id, description, offer}],
+    // offer {action, sentence, converted} or null. Enabled boxes only.
+    emscripten::val BoxMarks() const;
+    // Types the conversion on offer for box id as a user would; false
+    // where it offers none.
+    bool ConvertUnit(int id);
     // The results, and the status line, as words to announce.
     std::string ResultsInWords() const;
     std::string StatusInWords() const;

@@ -5,13 +5,17 @@
 
 #include "calculator_binding.h"
 #include "core/control_ids.h"
+#include "frontend/box_reading.h"
 #include "frontend/calculation_sheet.h"
 #include "frontend/copied_results.h"
 #include "frontend/current_ranges.h"
+#include "frontend/documents_refusal.h"
 #include "frontend/results_in_words.h"
 #include "frontend/rows_table.h"
 #include "js_values.h"
+#include "session/unit_conversion.h"
 #include "sizing/range_chart.h"
+#include "sizing/range_chart_svg.h"
 #include "sizing_api.h"
 
 namespace tarnvik::web {
@@ -83,6 +87,39 @@ std::string CalculatorBinding::ResultsText() const {
     return frontend::CopiedResultsText(CurrentContext());
 }
 
+std::string CalculatorBinding::WhyNoDocuments() const {
+    return frontend::WhyNoDocuments(dlg_.Window());
+}
+
+val CalculatorBinding::BoxMarks() const {
+    val marks = val::array();
+    int n = 0;
+    for (const frontend::BoxReading& r : frontend::MarkedBoxes(dlg_.Window())) {
+        val mark = val::object();
+        mark.set("id", r.box->control);
+        mark.set("description", r.description);
+        const auto offer = session::OfferConversion(*r.box, dlg_.Window().GetText(r.box->control));
+        if (offer) {
+            val o = val::object();
+            o.set("action", offer->action);
+            o.set("sentence", offer->sentence);
+            o.set("converted", offer->converted);
+            mark.set("offer", o);
+        } else {
+            mark.set("offer", val::null());
+        }
+        marks.set(n++, mark);
+    }
+    return marks;
+}
+
+bool CalculatorBinding::ConvertUnit(int id) {
+    const frontend::InputBox* box = frontend::FindInputBox(id);
+    if (box == nullptr || !dlg_.Window().IsEnabled(id)) return false;
+    const auto offer = session::OfferConversion(*box, dlg_.Window().GetText(id));
+    return offer && Type(id, offer->converted);
+}
+
 std::string CalculatorBinding::ResultsInWords() const {
     return frontend::ResultsInWords(CurrentContext());
 }
@@ -103,6 +140,7 @@ val CalculatorBinding::SizingSheet(const val& fields) const {
     const frontend::CalculationSheet sheet =
         frontend::MakeCalculationSheet(dlg_.Window(), Pipe(), given, day);
     val result = val::object();
+    result.set("refused", sheet.refused);
     result.set("html", sheet.html);
     result.set("fileName", sheet.fileName);
     result.set("chartError", sheet.chartError);

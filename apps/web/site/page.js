@@ -36,9 +36,12 @@
     // the title bar and frame around it, which do not scale.
     const frame = scaler.parentElement;
     const logo = root.querySelector('.logo');
+    // The list of marked boxes under the window is no part of its frame.
+    const marks = frame.querySelector('.box-marks');
+    const marksHeight = marks && !marks.hidden ? marks.getBoundingClientRect().height + parseFloat(getComputedStyle(marks).marginTop) : 0;
     const at = module.logoTopLeft(
       width + frame.offsetWidth - scaler.offsetWidth,
-      height + frame.offsetHeight - scaler.offsetHeight,
+      height + frame.offsetHeight - scaler.offsetHeight - marksHeight,
       logo.width,
       logo.height,
     );

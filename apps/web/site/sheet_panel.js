@@ -82,6 +82,11 @@
       sheetStatus.textContent = text;
     };
     function saveSheet() {
+      const refused = api.whyNoDocuments();
+      if (refused) {
+        say(`No sizing sheet: ${refused}`, true);
+        return { refused };
+      }
       const made = api.sizingSheet({
         project: sheetForm.elements.project.value,
         tag: sheetForm.elements.tag.value,
@@ -99,6 +104,11 @@
       return made;
     }
     async function copyResults() {
+      const refused = api.whyNoDocuments();
+      if (refused) {
+        say(`Nothing copied: ${refused}`, true);
+        return '';
+      }
       const text = api.resultsText();
       const copied = await copyText(text);
       say(copied ? 'Copied the inputs and results, tab-separated.' : 'The browser did not allow copying.', !copied);

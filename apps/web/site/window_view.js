@@ -29,6 +29,15 @@
       root.setAttribute('aria-label', info.caption);
       api.onMessageBox((text, caption) => showMessage(text, caption));
       this.presentation = api.presentation(); // by template row, from 0
+      // Boxes the window reads differently from their text: a list beside
+      // the window, each with the unit conversion on offer. The window's
+      // own geometry stays as the template makes it.
+      this.marks = document.createElement('div');
+      this.marks.className = 'box-marks';
+      this.marks.id = 'box-marks';
+      this.marks.setAttribute('aria-label', 'How the window reads the boxes');
+      this.marks.setAttribute('role', 'group');
+      root.parentElement.after(this.marks);
       this.build(api.controls());
       this.mirror();
     }
@@ -139,9 +148,47 @@
       if (revision === this.revision) return false;
       const controls = this.api.controls();
       for (let i = 0; i < controls.length; i++) this.mirrorControl(controls[i], this.elements[i], this.shown[i]);
+      this.mirrorMarks(controls);
       this.revision = revision;
       for (const listener of this.listeners) listener(controls);
       return true;
+    }
+
+    // aria-invalid and the library's description on each marked box, a
+    // visible mark, and the offers below the window.
+    mirrorMarks(controls) {
+      const marks = new Map(this.api.boxMarks().map((m) => [m.id, m]));
+      const items = [];
+      for (let i = 0; i < controls.length; i++) {
+        const c = controls[i];
+        if (c.kind !== 'input') continue;
+        const element = this.elements[i];
+        const mark = marks.get(c.id);
+        setAttribute(element, 'aria-invalid', mark ? 'true' : '');
+        element.classList.toggle('marked', Boolean(mark));
+        const detailsId = `box-mark-${c.id}`;
+        setAttribute(element, 'aria-describedby', mark ? detailsId : '');
+        if (!mark) continue;
+        const item = document.createElement('p');
+        item.id = detailsId;
+        item.className = 'box-mark';
+        const words = document.createElement('span');
+        words.textContent = `${c.name}: ${mark.description}.`;
+        item.append(words);
+        if (mark.offer) {
+          const button = document.createElement('button');
+          button.type = 'button';
+          button.className = 'convert-unit';
+          button.textContent = mark.offer.action;
+          button.title = mark.offer.sentence;
+          button.setAttribute('aria-label', `${mark.offer.action}: ${mark.offer.sentence}`);
+          button.addEventListener('click', () => this.userEvent(() => this.api.convertUnit(c.id)));
+          item.append(' ', button);
+        }
+        items.push(item);
+      }
+      this.marks.replaceChildren(...items);
+      this.marks.hidden = items.length === 0;
     }
 
     mirrorControl(c, element, shown) {

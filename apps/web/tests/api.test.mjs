@@ -220,17 +220,40 @@ describe('sizing', () => {
       assert.match(sheet.html, /2026-01-02/);
     }));
 
-  test('a sheet whose chart cannot be drawn is made without it and says why', () =>
+  test('after a rejected pressure there is no sheet, only the reason; a day that does not exist is left off', () =>
     withWindow((w) => {
       w.onMessageBox(() => {});
       w.choose(ids.sensorType, w.control(ids.sensorType).items.indexOf('QA70'));
       w.type(ids.processPressure, '-2'); // refused, and kept in the box
+      const refused = w.sizingSheet({ date: { year: 2026, month: 2, day: 30 } });
+      assert.match(refused.refused, /holds -2 bar\(g\).*Pressure is not correct!/);
+      assert.equal(refused.refused, w.whyNoDocuments());
+      assert.equal(refused.html, '');
+      w.type(ids.processPressure, '7');
       const sheet = w.sizingSheet({ date: { year: 2026, month: 2, day: 30 } });
-      assert.match(sheet.chartError, /Pressure is not correct!/);
-      assert.ok(sheet.html.includes('The range chart could not be drawn: '));
-      assert.doesNotMatch(sheet.html, /<figure>/);
-      // A day that does not exist is left off.
+      assert.equal(sheet.refused, '');
+      assert.equal(w.whyNoDocuments(), '');
       assert.equal(sheet.fileName, 'QA70 sizing sheet.html');
+    }));
+
+  test('marks: how each box was read, and the conversions on offer', () =>
+    withWindow((w) => {
+      w.choose(ids.sensorType, w.control(ids.sensorType).items.indexOf('QA70'));
+      assert.deepEqual(w.boxMarks(), []);
+      w.type(ids.processPressure, '100 psia');
+      w.type(ids.processHumidity, '150');
+      const marks = w.boxMarks();
+      assert.deepEqual(marks.map((m) => [m.id, m.description]), [
+        [ids.processPressure, 'read as 100'],
+        [ids.processHumidity, 'humidity above 100 %'],
+      ]);
+      assert.equal(marks[0].offer.converted, '5.8815073');
+      assert.match(marks[0].offer.sentence, /standard atmosphere 1.01325 bar/);
+      assert.equal(marks[1].offer, null);
+      assert.equal(w.convertUnit(ids.processPressure), true);
+      assert.equal(w.control(ids.processPressure).text, '5.8815073');
+      assert.equal(w.convertUnit(ids.processHumidity), false);
+      assert.deepEqual(w.boxMarks().map((m) => m.id), [ids.processHumidity]);
     }));
 
   test('the current ranges: the window\'s own row as on the chart, the required range in its unit', () =>
@@ -262,7 +285,7 @@ describe('sizing', () => {
       assert.equal(answer.error, '');
       assert.equal(answer.conditionsKey, before.key);
       assert.equal(answer.conditions, before.text);
-      assert.match(answer.table.caption, /^\d+ measure 1.2 to 250 m3\/h, best fit first:$/);
+      assert.match(answer.table.caption, /^\d+ measure 1.2 to 250 m3\/h, best fit first; less than 10 % headroom is tight and comes last:$/);
       const direct = module.findSensors({
         minFlow: '1.2', maxFlow: '250', options: { unit: 'm3/h' },
         diameters: ['50', '52.48'], pipes: ['', 'NPS 2 Sch 40'],

@@ -206,6 +206,32 @@ describe('the window', () => {
       assert.equal(await page.getByRole('textbox', { name: 'Actual temperature (°C)' }).count(), 1);
     }));
 
+  test('a box read differently from its text is marked, and a unit typed into it is offered converted', () =>
+    withPage(async (page) => {
+      await page.selectOption(box(ids.sensorType), 'QA70');
+      const pressure = page.locator(box(ids.processPressure));
+      await typeInto(page, ids.processPressure, '100 psig');
+      assert.equal(await pressure.getAttribute('aria-invalid'), 'true');
+      assert.equal(await pressure.evaluate((e) => e.classList.contains('marked')), true);
+      // The description is the library's, read with the box.
+      const describedBy = await pressure.getAttribute('aria-describedby');
+      assert.match(await page.$eval(`#${describedBy}`, (e) => e.textContent), /Process pressure \(bar\(g\)\): read as 100\./);
+      const offer = page.getByRole('button', { name: /^Type 6\.8947573 bar\(g\)/ });
+      await offer.focus();
+      await page.keyboard.press('Enter');
+      assert.equal(await valueOf(page, ids.processPressure), '6.8947573');
+      assert.equal(await pressure.getAttribute('aria-invalid'), null);
+      assert.equal(await page.locator('#box-marks').isHidden(), true);
+      // The window computed with what was typed, as the command line does.
+      assert.deepEqual(await shownResults(page), nativeResults(['--sensor', 'QA70', '--process-pressure', '6.8947573']));
+
+      await typeInto(page, ids.processHumidity, '150');
+      assert.equal(await page.locator(box(ids.processHumidity)).getAttribute('aria-invalid'), 'true');
+      assert.match(await page.locator('#box-marks').textContent(), /humidity above 100 %/);
+      await typeInto(page, ids.processHumidity, '90');
+      assert.equal(await page.locator(box(ids.processHumidity)).getAttribute('aria-invalid'), null);
+    }));
+
   test('axe-core finds no serious or critical violation', () =>
     withPage(async (page) => {
       await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
@@ -219,6 +245,8 @@ describe('the window', () => {
       await page.selectOption(box(ids.sensorType), 'QA70');
       await page.selectOption(box(ids.gasType), 'CO2');
       found.push(...(await serious('QA70, CO2')));
+      await typeInto(page, ids.processPressure, '7 psia');
+      found.push(...(await serious('a marked box with an offer')));
       await typeInto(page, ids.processPressure, '-5');
       found.push(...(await serious('message box')));
       assert.deepEqual(found, []);
@@ -253,6 +281,9 @@ describe('the sizing panel', () => {
   const cliRow = (r, ...more) => [
     r.sensor, r.section || '-', r.diameter, r.range || '-', r.minFlow, r.maxFlow, r.maxFlowUnit, ...more,
   ];
+  // A fit's row: its headroom, where the required maximum sits in its
+  // range, and whether it is tight, as the command line gives them.
+  const fitRow = (r) => cliRow(r, r.headroom, r.requiredShare, r.tight ? 'tight' : '');
 
   async function find(page, { min, max, unit, diameters }) {
     await page.getByLabel('Minimum flow').fill(min);
@@ -267,10 +298,10 @@ describe('the sizing panel', () => {
       await find(page, { min: '1.2', max: '250', unit: 'm3/h', diameters: '50' });
       const cli = cliJson(['find', '--unit', 'm3/h', '--min-flow', '1.2', '--max-flow', '250', '--diameter', '50']);
       assert.ok(cli.fits.length > 0);
-      assert.deepEqual(await tableRows(page, '#finder-result'), cli.fits.map((r) => cliRow(r)));
+      assert.deepEqual(await tableRows(page, '#finder-result'), cli.fits.map((r) => fitRow(r)));
       assert.equal(
         await page.$eval('#finder-result caption', (e) => e.textContent),
-        `${cli.fits.length} measure 1.2 to 250 m3/h, best fit first:`,
+        `${cli.fits.length} measure 1.2 to 250 m3/h, best fit first; less than 10 % headroom is tight and comes last:`,
       );
     }));
 
@@ -282,7 +313,7 @@ describe('the sizing panel', () => {
         '--pipe', 'NPS 2 Sch 40', '--diameter', '50', '--pipe', 'EN 10255-M DN80',
       ]);
       assert.ok(cli.fits.some((r) => r.pipe === 'NPS 2 Sch 40' && r.diameter === '52.48'));
-      const withPipe = (r) => [...cliRow(r).slice(0, 2), r.pipe || '-', ...cliRow(r).slice(2)];
+      const withPipe = (r) => [...fitRow(r).slice(0, 2), r.pipe || '-', ...fitRow(r).slice(2)];
       assert.deepEqual(await tableRows(page, '#finder-result'), cli.fits.map(withPipe));
       assert.equal(await page.locator('#pipe-names option').count(), (await page.evaluate(() => window.tarnvik.module.pipes().length)));
       await find(page, { min: '5', max: '400', unit: 'm3/h', diameters: '2in' });
@@ -339,7 +370,7 @@ describe('the sizing panel', () => {
       await page.selectOption(box(ids.gasType), 'N2');
       await page.waitForFunction(() => /Gas type N2/.test(document.getElementById('finder-conditions').textContent));
       const cli = cliJson(['find', '--unit', 'm3/h', '--min-flow', '5', '--max-flow', '400', '--diameter', '50', '--gas', 'N2']);
-      assert.deepEqual(await tableRows(page, '#finder-result'), cli.fits.map((r) => cliRow(r)));
+      assert.deepEqual(await tableRows(page, '#finder-result'), cli.fits.map((r) => fitRow(r)));
     }));
 });
 
@@ -411,21 +442,32 @@ describe('this calculation: a pipe, the sizing sheet and the results as text', (
       assert.ok(lines.includes('Process pressure\t7\tbar(g)'));
       assert.ok(lines.includes(`Max. flow\t${await valueOf(page, ids.maxFlow)}\tkg/h`));
     }));
-  test('a sheet whose range chart cannot be drawn is saved without it, and the status line says why', () =>
+  test('a box read only in part is on the sheet as typed and as read, with its chart', () =>
     withPage(async (page) => {
       await page.selectOption(box(ids.sensorType), 'QA70');
-      await typeInto(page, ids.processPressure, '-2'); // refused, and kept in the box
-      await page.getByRole('button', { name: 'OK' }).click();
+      await typeInto(page, ids.processPressure, '7,5'); // read as 7
       const [download] = await Promise.all([
         page.waitForEvent('download'),
         page.getByRole('button', { name: 'Save sizing sheet' }).click(),
       ]);
       const saved = String(await download.createReadStream().then((stream) => stream.toArray()).then(Buffer.concat));
-      assert.match(saved, /The range chart could not be drawn: .*Pressure is not correct!/);
-      assert.doesNotMatch(saved, /<figure>/);
-      const said = await status(page, 'sheet-status');
-      assert.match(said, /^Saved "QA70 sizing sheet [\d-]+\.html" without the range chart: .*Pressure is not correct!/);
-      assert.equal(await page.$eval('#sheet-status', (e) => e.classList.contains('error')), true);
+      assert.match(saved, /typed &quot;7,5&quot;, read as 7/);
+      assert.match(saved, /<figure>/);
+      assert.match(await status(page, 'sheet-status'), /^Saved "QA70 sizing sheet [\d-]+\.html": open it/);
+    }));
+
+  test('after a rejected pressure the sheet and the copy are refused, with the reason', () =>
+    withPage(async (page) => {
+      await page.selectOption(box(ids.sensorType), 'QA70');
+      await typeInto(page, ids.processPressure, '-2'); // refused, and kept in the box
+      await page.getByRole('button', { name: 'OK' }).click();
+      let downloaded = false;
+      page.on('download', () => (downloaded = true));
+      await page.getByRole('button', { name: 'Save sizing sheet' }).click();
+      assert.match(await status(page, 'sheet-status'), /^No sizing sheet: .*holds -2 bar\(g\)/);
+      await page.getByRole('button', { name: 'Copy results' }).click();
+      assert.match(await status(page, 'sheet-status'), /^Nothing copied: .*Pressure is not correct!/);
+      assert.equal(downloaded, false);
     }));
 });
 
