@@ -46,8 +46,7 @@ std::string BatchLines::Run(std::string_view line, std::string& pipeName) {
             session::TypedValuesProblem(values, {.optionPrefix = "", .asTyped = kAsTypedKey});
         if (!problem.empty()) return problem;
     }
-    working_.ResetTo(started_);
-    return ApplyWithPipe(working_, values, pipe, pipeName, "");
+    return ApplyWithPipe(working_, values, pipe, pipeName, "", &started_);
 }
 
 std::string BatchLines::Answer(std::string_view line, bool& ok) {

@@ -110,8 +110,39 @@ void Session::ResetTo(const StartedWindow& started) {
 }
 
 std::optional<OptionError> Session::Apply(const OptionValues& values, const SkipPolicy& skip) {
+    return ApplyFrom(Opt::Sensor, values, skip);
+}
+
+std::optional<OptionError> Session::ApplyFresh(const StartedWindow& started,
+                                               const OptionValues& values, const SkipPolicy& skip) {
+    if (const std::optional<std::string>& sensor = values[Opt::Sensor]) {
+        if (const CTarnvikDlg* chosen = SensorChosen(started, *sensor)) {
+            // As after ResetTo and a successful Apply of the sensor type:
+            // that window, no message.
+            dlg_.ResetTo(*chosen);
+            message_.clear();
+            return ApplyFrom(Opt::Section, values, skip);
+        }
+    }
+    ResetTo(started);
+    return Apply(values, skip);
+}
+
+const CTarnvikDlg* Session::SensorChosen(const StartedWindow& started, std::string_view sensor) {
+    for (const ChosenSensor& c : chosen_)
+        if (c.sensor == sensor) return c.window.get();
+    Session probe(started);
+    if (probe.Apply(Opt::Sensor, sensor)) return nullptr;  // not offered, disabled or refused
+    // Only what the list offers succeeds, so this holds one window per
+    // entry at most.
+    chosen_.push_back({std::string(sensor), std::make_unique<const CTarnvikDlg>(probe.dlg_)});
+    return chosen_.back().window.get();
+}
+
+std::optional<OptionError> Session::ApplyFrom(Opt first, const OptionValues& values,
+                                              const SkipPolicy& skip) {
     for (const NamedOption& o : NamedOptions()) {
-        if (!values[o.opt]) continue;
+        if (o.opt < first || !values[o.opt]) continue;
         auto error = Apply(o.opt, *values[o.opt]);
         if (error && !(skip && skip(*error))) return error;
     }

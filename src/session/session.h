@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,6 +107,19 @@ class Session {
     // Called for an option that fails; true skips it and goes on.
     using SkipPolicy = std::function<bool(const OptionError&)>;
 
+    // ResetTo(started), then Apply(values, skip): the same window, the same
+    // outcome, for drivers that start every line or row afresh. Nearly
+    // every line chooses a sensor type first, the dearest action of all,
+    // and from a fresh window that choice always leaves the same window:
+    // the start-up has no inputs, so every started window is the same, and
+    // the choice depends on nothing else. This session therefore keeps the
+    // window each sensor type's choice left the first time, when it
+    // succeeded without a message, and later resets to that instead of
+    // choosing again; the options after the sensor type are applied as
+    // user actions as before.
+    std::optional<OptionError> ApplyFresh(const StartedWindow& started, const OptionValues& values,
+                                          const SkipPolicy& skip = {});
+
     // Applies every given option in the fixed order; stops at the first
     // that fails and is not skipped.
     std::optional<OptionError> Apply(const OptionValues& values, const SkipPolicy& skip = {});
@@ -120,6 +134,12 @@ class Session {
     const std::string& SelectedText(int list) const;
 
   private:
+    // Apply from the option first on, in the fixed order.
+    std::optional<OptionError> ApplyFrom(Opt first, const OptionValues& values,
+                                         const SkipPolicy& skip);
+    // The window the user's choice of sensor leaves on a fresh one; null
+    // where that choice fails or shows a message.
+    const CTarnvikDlg* SensorChosen(const StartedWindow& started, std::string_view sensor);
     std::optional<OptionError> Fail(Opt opt, std::string_view value, OptionError::Kind kind);
     std::vector<std::string> Available(Opt opt) const;
     std::string Context() const;
@@ -127,6 +147,13 @@ class Session {
 
     CTarnvikDlg dlg_;
     std::string message_;  // the last message box shown, if any
+
+    // Per sensor type chosen so far (at most one per entry of the list).
+    struct ChosenSensor {
+        std::string sensor;
+        std::unique_ptr<const CTarnvikDlg> window;
+    };
+    std::vector<ChosenSensor> chosen_;
 };
 
 }  // namespace tarnvik::session
