@@ -115,28 +115,44 @@ std::optional<OptionError> Session::Apply(const OptionValues& values, const Skip
 
 std::optional<OptionError> Session::ApplyFresh(const StartedWindow& started,
                                                const OptionValues& values, const SkipPolicy& skip) {
-    if (const std::optional<std::string>& sensor = values[Opt::Sensor]) {
-        if (const CTarnvikDlg* chosen = SensorChosen(started, *sensor)) {
-            // As after ResetTo and a successful Apply of the sensor type:
-            // that window, no message.
-            dlg_.ResetTo(*chosen);
-            message_.clear();
-            return ApplyFrom(Opt::Section, values, skip);
-        }
+    const std::optional<std::string>& sensor = values[Opt::Sensor];
+    const CTarnvikDlg* chosen =
+        sensor ? Chosen(sensorChosen_, *sensor, started.Dlg(), Opt::Sensor, *sensor) : nullptr;
+    if (!chosen) {
+        ResetTo(started);
+        return Apply(values, skip);
     }
-    ResetTo(started);
-    return Apply(values, skip);
+    // The option after the sensor type, where it chooses rather than types.
+    Opt next = Opt::Section;
+    for (const NamedOption& o : NamedOptions()) {
+        if (o.opt == Opt::Sensor || !values[o.opt]) continue;
+        next = o.opt;
+        if (o.action != Action::Type) {
+            const std::string& value = *values[o.opt];
+            if (const CTarnvikDlg* then = Chosen(
+                    sensorThenChosen_, SensorThen{*sensor, o.opt, value}, *chosen, o.opt, value)) {
+                chosen = then;
+                next = static_cast<Opt>(static_cast<std::size_t>(o.opt) + 1);
+            }
+        }
+        break;
+    }
+    // As after ResetTo and successful Applys of the options before next:
+    // that window, no message.
+    dlg_.ResetTo(*chosen);
+    message_.clear();
+    return ApplyFrom(next, values, skip);
 }
 
-const CTarnvikDlg* Session::SensorChosen(const StartedWindow& started, std::string_view sensor) {
-    for (const ChosenSensor& c : chosen_)
-        if (c.sensor == sensor) return c.window.get();
-    Session probe(started);
-    if (probe.Apply(Opt::Sensor, sensor)) return nullptr;  // not offered, disabled or refused
-    // Only what the list offers succeeds, so this holds one window per
-    // entry at most.
-    chosen_.push_back({std::string(sensor), std::make_unique<const CTarnvikDlg>(probe.dlg_)});
-    return chosen_.back().window.get();
+template <class Key>
+const CTarnvikDlg* Session::Chosen(std::map<Key, std::unique_ptr<const CTarnvikDlg>>& kept, Key key,
+                                   const CTarnvikDlg& from, Opt opt, std::string_view value) {
+    if (const auto found = kept.find(key); found != kept.end()) return found->second.get();
+    Session probe(from);
+    if (probe.Apply(opt, value)) return nullptr;  // not offered, disabled or refused
+    auto& window = kept[std::move(key)];
+    window = std::make_unique<const CTarnvikDlg>(probe.dlg_);
+    return window.get();
 }
 
 std::optional<OptionError> Session::ApplyFrom(Opt first, const OptionValues& values,

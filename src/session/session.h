@@ -5,10 +5,12 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "session/named_options.h"
@@ -110,13 +112,16 @@ class Session {
     // ResetTo(started), then Apply(values, skip): the same window, the same
     // outcome, for drivers that start every line or row afresh. Nearly
     // every line chooses a sensor type first, the dearest action of all,
-    // and from a fresh window that choice always leaves the same window:
-    // the start-up has no inputs, so every started window is the same, and
-    // the choice depends on nothing else. This session therefore keeps the
-    // window each sensor type's choice left the first time, when it
-    // succeeded without a message, and later resets to that instead of
-    // choosing again; the options after the sensor type are applied as
-    // user actions as before.
+    // and most then choose a section, range, gas or radio. From a fresh
+    // window such a choice always leaves the same window: the start-up has
+    // no inputs, so every started window is the same, and a choice depends
+    // on nothing but the window it is made on. This session therefore
+    // keeps the window the sensor type's choice left the first time it
+    // succeeded without a message, and the window the next option left
+    // after it where that option chooses from a list or radio group (whose
+    // values are few), and later resets to the window kept instead of
+    // choosing again. The options after those are applied as user actions
+    // as before.
     std::optional<OptionError> ApplyFresh(const StartedWindow& started, const OptionValues& values,
                                           const SkipPolicy& skip = {});
 
@@ -137,9 +142,11 @@ class Session {
     // Apply from the option first on, in the fixed order.
     std::optional<OptionError> ApplyFrom(Opt first, const OptionValues& values,
                                          const SkipPolicy& skip);
-    // The window the user's choice of sensor leaves on a fresh one; null
-    // where that choice fails or shows a message.
-    const CTarnvikDlg* SensorChosen(const StartedWindow& started, std::string_view sensor);
+    // The window opt's value leaves on a copy of from, kept under key;
+    // null where that action fails or shows a message, which is never kept.
+    template <class Key>
+    const CTarnvikDlg* Chosen(std::map<Key, std::unique_ptr<const CTarnvikDlg>>& kept, Key key,
+                              const CTarnvikDlg& from, Opt opt, std::string_view value);
     std::optional<OptionError> Fail(Opt opt, std::string_view value, OptionError::Kind kind);
     std::vector<std::string> Available(Opt opt) const;
     std::string Context() const;
@@ -148,12 +155,12 @@ class Session {
     CTarnvikDlg dlg_;
     std::string message_;  // the last message box shown, if any
 
-    // Per sensor type chosen so far (at most one per entry of the list).
-    struct ChosenSensor {
-        std::string sensor;
-        std::unique_ptr<const CTarnvikDlg> window;
-    };
-    std::vector<ChosenSensor> chosen_;
+    // The windows kept by ApplyFresh: one per sensor type, and one per type
+    // and list entry or radio of the option after it; only values the
+    // lists and groups offer succeed, so there are a few hundred at most.
+    using SensorThen = std::tuple<std::string, Opt, std::string>;
+    std::map<std::string, std::unique_ptr<const CTarnvikDlg>> sensorChosen_;
+    std::map<SensorThen, std::unique_ptr<const CTarnvikDlg>> sensorThenChosen_;
 };
 
 }  // namespace tarnvik::session
