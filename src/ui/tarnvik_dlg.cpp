@@ -31,16 +31,6 @@ const BoundText kBoundTexts[] = {
     {id::kVelocityUnit, &CalculatorState::velocityUnitText},
 };
 
-// Whether two texts are equal. This runs for every bound text of every
-// transfer, a dozen times a batch line, and the texts are a few
-// characters: a plain loop costs less than the library's call.
-bool SameText(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
 }  // namespace
 
 CTarnvikDlg::CTarnvikDlg(std::string applicationName)
@@ -82,7 +72,7 @@ void CTarnvikDlg::StoreBoundTexts() {
     // A box already showing its text is left alone, so its caret stays.
     for (const BoundText& b : kBoundTexts) {
         const std::string& text = state_.*b.member;
-        if (!SameText(window_.GetText(b.id), text)) window_.SetText(b.id, text);
+        if (window_.GetText(b.id) != text) window_.SetText(b.id, text);
     }
 }
 
