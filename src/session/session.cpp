@@ -116,21 +116,19 @@ std::optional<OptionError> Session::Apply(const OptionValues& values, const Skip
 std::optional<OptionError> Session::ApplyFresh(const StartedWindow& started,
                                                const OptionValues& values, const SkipPolicy& skip) {
     const std::optional<std::string>& sensor = values[Opt::Sensor];
-    const CTarnvikDlg* chosen =
-        sensor ? Chosen(sensorChosen_, *sensor, started.Dlg(), Opt::Sensor, *sensor) : nullptr;
-    if (!chosen) {
+    Kept* kept = sensor ? KeptAfter(started, *sensor) : nullptr;
+    if (!kept) {
         ResetTo(started);
         return Apply(values, skip);
     }
+    const Session* chosen = kept->window.get();
     // The option after the sensor type, where it chooses rather than types.
     Opt next = Opt::Section;
     for (const NamedOption& o : NamedOptions()) {
         if (o.opt == Opt::Sensor || !values[o.opt]) continue;
         next = o.opt;
         if (o.action != Action::Type) {
-            const std::string& value = *values[o.opt];
-            if (const CTarnvikDlg* then = Chosen(
-                    sensorThenChosen_, SensorThen{*sensor, o.opt, value}, *chosen, o.opt, value)) {
+            if (const Session* then = KeptAfter(*kept, o.opt, *values[o.opt])) {
                 chosen = then;
                 next = static_cast<Opt>(static_cast<std::size_t>(o.opt) + 1);
             }
@@ -139,20 +137,28 @@ std::optional<OptionError> Session::ApplyFresh(const StartedWindow& started,
     }
     // As after ResetTo and successful Applys of the options before next:
     // that window, no message.
-    dlg_.ResetTo(*chosen);
+    dlg_.ResetTo(chosen->dlg_);
     message_.clear();
     return ApplyFrom(next, values, skip);
 }
 
-template <class Key>
-const CTarnvikDlg* Session::Chosen(std::map<Key, std::unique_ptr<const CTarnvikDlg>>& kept, Key key,
-                                   const CTarnvikDlg& from, Opt opt, std::string_view value) {
-    if (const auto found = kept.find(key); found != kept.end()) return found->second.get();
-    Session probe(from);
-    if (probe.Apply(opt, value)) return nullptr;  // not offered, disabled or refused
-    auto& window = kept[std::move(key)];
-    window = std::make_unique<const CTarnvikDlg>(probe.dlg_);
-    return window.get();
+Session::Kept* Session::KeptAfter(const StartedWindow& started, const std::string& sensor) {
+    if (const auto found = kept_.find(sensor); found != kept_.end()) return &found->second;
+    auto window = std::make_unique<Session>(started);
+    if (window->Apply(Opt::Sensor, sensor)) return nullptr;  // not offered, disabled or refused
+    Kept& kept = kept_[sensor];
+    kept.window = std::move(window);
+    return &kept;
+}
+
+const Session* Session::KeptAfter(Kept& kept, Opt opt, const std::string& value) {
+    auto& windows = kept.then[static_cast<std::size_t>(opt)];
+    for (const auto& [keptValue, window] : windows)
+        if (keptValue == value) return window.get();
+    auto window = std::make_unique<Session>(kept.window->dlg_);
+    if (window->Apply(opt, value)) return nullptr;
+    windows.emplace_back(value, std::move(window));
+    return windows.back().second.get();
 }
 
 std::optional<OptionError> Session::ApplyFrom(Opt first, const OptionValues& values,

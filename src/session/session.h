@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "session/named_options.h"
@@ -142,11 +142,12 @@ class Session {
     // Apply from the option first on, in the fixed order.
     std::optional<OptionError> ApplyFrom(Opt first, const OptionValues& values,
                                          const SkipPolicy& skip);
-    // The window opt's value leaves on a copy of from, kept under key;
-    // null where that action fails or shows a message, which is never kept.
-    template <class Key>
-    const CTarnvikDlg* Chosen(std::map<Key, std::unique_ptr<const CTarnvikDlg>>& kept, Key key,
-                              const CTarnvikDlg& from, Opt opt, std::string_view value);
+    struct Kept;
+    // The windows kept after the sensor type's choice, or null where that
+    // choice fails or shows a message, which is never kept.
+    Kept* KeptAfter(const StartedWindow& started, const std::string& sensor);
+    // The window kept after that and opt's value, or null likewise.
+    const Session* KeptAfter(Kept& kept, Opt opt, const std::string& value);
     std::optional<OptionError> Fail(Opt opt, std::string_view value, OptionError::Kind kind);
     std::vector<std::string> Available(Opt opt) const;
     std::string Context() const;
@@ -155,12 +156,17 @@ class Session {
     CTarnvikDlg dlg_;
     std::string message_;  // the last message box shown, if any
 
-    // The windows kept by ApplyFresh: one per sensor type, and one per type
-    // and list entry or radio of the option after it; only values the
-    // lists and groups offer succeed, so there are a few hundred at most.
-    using SensorThen = std::tuple<std::string, Opt, std::string>;
-    std::map<std::string, std::unique_ptr<const CTarnvikDlg>> sensorChosen_;
-    std::map<SensorThen, std::unique_ptr<const CTarnvikDlg>> sensorThenChosen_;
+    // The windows kept by ApplyFresh, as sessions of their own, which
+    // then need no copy: one per sensor type, and one per type and list
+    // entry or radio of the option after it. Only values the lists and
+    // groups offer succeed, so there are a few hundred at most.
+    struct Kept {
+        std::unique_ptr<const Session> window;
+        // By the option after the sensor type, then by its value.
+        std::array<std::vector<std::pair<std::string, std::unique_ptr<const Session>>>, kOptCount>
+            then;
+    };
+    std::map<std::string, Kept, std::less<>> kept_;
 };
 
 }  // namespace tarnvik::session
