@@ -9,9 +9,9 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -52,7 +52,8 @@ class RememberedResultTexts {
     template <class Format>
     const std::string& Text(std::size_t slot, float value, int decimals, Format format) {
         Entry& e = entries_[slot];
-        const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+        std::uint32_t bits;  // std::bit_cast is missing from the browser build's library
+        std::memcpy(&bits, &value, sizeof bits);
         if (!e.valid || e.bits != bits || e.decimals != decimals) {
             e.text = format(value, decimals);
             e.bits = bits;
