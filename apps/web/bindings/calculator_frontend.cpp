@@ -12,6 +12,7 @@
 #include "frontend/rows_table.h"
 #include "js_values.h"
 #include "sizing/range_chart.h"
+#include "sizing/range_chart_svg.h"
 #include "sizing_api.h"
 
 namespace tarnvik::web {
