@@ -20,6 +20,8 @@ std::string ErrorLine(const std::string& message) {
     return DumpLine(object);
 }
 
+constexpr std::size_t kAnswerCapacity = 512;
+
 constexpr std::string_view kAsTypedKey = "\"as-typed\": true";
 
 static_assert(kMaxLineBytes == std::size_t{1} << 20, "the message names the limit in MiB");
@@ -49,8 +51,8 @@ std::string BatchLines::Run(std::string_view line, std::string& pipeName) {
             session::TypedValuesProblem(values, {.optionPrefix = "", .asTyped = kAsTypedKey});
         if (!problem.empty()) return problem;
     }
-    working_.ResetTo(started_);
-    if (std::string problem = ApplyWithPipe(working_, values, pipe, pipeName, ""); !problem.empty())
+    if (std::string problem = ApplyWithPipe(working_, values, pipe, pipeName, "", &started_);
+        !problem.empty())
         return problem;
     return prepared_.OutOfRange(working_.Window(), "", kAsTypedKey);
 }
@@ -61,6 +63,8 @@ std::string BatchLines::Answer(std::string_view line, bool& ok) {
     ok = problem.empty();
     if (!ok) return ErrorLine(problem);
     std::string answer;
+    // A whole answer is about 400 bytes: one allocation, not one per doubling.
+    answer.reserve(kAnswerCapacity);
     AppendResultsLine(answer, working_.Read());
     // The inputs go in last, so that today's keys keep their places.
     answer.pop_back();

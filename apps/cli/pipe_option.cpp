@@ -27,11 +27,14 @@ std::string TypePipe(std::string_view name, std::string_view optionPrefix,
 
 std::string ApplyWithPipe(session::Session& session, session::OptionValues& values,
                           const std::optional<std::string>& pipe, std::string& canonical,
-                          std::string_view optionPrefix) {
+                          std::string_view optionPrefix, const session::StartedWindow* fresh) {
     if (pipe) {
-        if (std::string e = TypePipe(*pipe, optionPrefix, values, canonical); !e.empty()) return e;
+        if (std::string e = TypePipe(*pipe, optionPrefix, values, canonical); !e.empty()) {
+            if (fresh) session.ResetTo(*fresh);
+            return e;
+        }
     }
-    if (auto error = session.Apply(values)) {
+    if (auto error = fresh ? session.ApplyFresh(*fresh, values) : session.Apply(values)) {
         error->NamePipe(canonical);
         return error->Describe(optionPrefix);
     }

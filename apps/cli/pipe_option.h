@@ -39,9 +39,12 @@ std::string TypePipe(std::string_view name, std::string_view optionPrefix,
 // calculator, the sheet and a batch line do; the message of what went
 // wrong (naming the pipe where its diameter was refused), or empty.
 // Messages name options with optionPrefix: "--", or "" for a batch line.
+// With fresh, the session is first reset to that started window (with
+// Session::ApplyFresh).
 std::string ApplyWithPipe(session::Session& session, session::OptionValues& values,
                           const std::optional<std::string>& pipe, std::string& canonical,
-                          std::string_view optionPrefix = "--");
+                          std::string_view optionPrefix = "--",
+                          const session::StartedWindow* fresh = nullptr);
 
 // Diameters to try in the order given, each with the pipe it came from.
 struct DiameterList {

@@ -1,5 +1,7 @@
 #include "cli/result_output.h"
 
+#include <iterator>
+
 #include "cli/text_table.h"
 #include "core/numbers.h"
 
@@ -52,16 +54,18 @@ bool Plain(const std::string& text) {
 
 void AppendMember(std::string& line, char& separator, std::string_view key,
                   const std::string& value) {
-    line += separator;
+    // A few appends of several characters each: every batch answer has
+    // twenty members, and appending one character is a call of its own.
+    const char opening[] = {separator, '"'};
     separator = ',';
-    line += '"';
+    line.append(opening, std::size(opening));
     line += key;  // plain ASCII
-    line += "\":";
     if (Plain(value)) {
-        line += '"';
+        line += "\":\"";
         line += value;
         line += '"';
     } else {
+        line += "\":";
         line += DumpLine(Json(value));
     }
 }

@@ -1,5 +1,8 @@
 // The recalculation: from the boxes' texts to the five shown results.
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <string_view>
 
 #include "core/control_ids.h"
 #include "core/numbers.h"
@@ -14,10 +17,6 @@ namespace tarnvik {
 
 namespace {
 
-float ReadBox(const dialog::Dialog& window, int control) {
-    return static_cast<float>(ParseNumber(window.GetText(control)));
-}
-
 float SelectedFlow(const FlowResults& r, int flowType) {
     switch (flowType) {
         case 1:
@@ -31,6 +30,28 @@ float SelectedFlow(const FlowResults& r, int flowType) {
     }
 }
 
+// The slots of the remembered readings and result texts.
+constexpr int kReadBoxIds[] = {
+    id::kInletPressure,   id::kInletTemperature,     id::kInletHumidity,
+    id::kGasConstant,     id::kReferenceTemperature, id::kReferencePressure,
+    id::kProcessPressure, id::kProcessTemperature,   id::kProcessHumidity};
+constexpr std::size_t kDiameterReading = std::size(kReadBoxIds);
+
+constexpr std::size_t ReadingSlot(int control) {
+    std::size_t slot = 0;
+    while (kReadBoxIds[slot] != control) ++slot;
+    return slot;
+}
+
+enum ResultText : std::size_t {
+    kProfileFactorResult,
+    kMaxFlowResult,
+    kMinFlowResult,
+    kMaxVelocityResult,
+    kCutoffVelocityResult,
+    kResultTextCount
+};
+
 // A result that is not a finite number is no result: it shows as "N/A"
 // like a minimum flow that is not above zero.
 std::string FormatResult(float value, int decimals) {
@@ -39,6 +60,13 @@ std::string FormatResult(float value, int decimals) {
 }
 
 }  // namespace
+
+static_assert(CTarnvikDlg::kRememberedReadings == kDiameterReading + 1);
+static_assert(CTarnvikDlg::kRememberedResults == kResultTextCount);
+
+float CTarnvikDlg::ReadBox(int control) {
+    return static_cast<float>(readings_.Read(ReadingSlot(control), window_.GetText(control)));
+}
 
 void CTarnvikDlg::GatherProcessConditions(ProcessConditions& record) {
     CalculatorState& s = state_;
@@ -60,17 +88,16 @@ void CTarnvikDlg::GatherProcessConditions(ProcessConditions& record) {
     if (window_.GetCheck(id::kFlowTypeFad)) s.FlowType = 2;
     if (window_.GetCheck(id::kFlowTypeActual)) s.FlowType = 1;
 
-    record.inletPressure = ReadBox(window_, id::kInletPressure);
-    record.inletTemperature = ReadBox(window_, id::kInletTemperature);
-    record.inletHumidity = ReadBox(window_, id::kInletHumidity) / 100.0f;
-    record.gasConstant = ReadBox(window_, id::kGasConstant);
-    record.referenceTemperature =
-        static_cast<float>(ReadBox(window_, id::kReferenceTemperature) + 273.15);
-    record.referencePressure = ReadBox(window_, id::kReferencePressure);
+    record.inletPressure = ReadBox(id::kInletPressure);
+    record.inletTemperature = ReadBox(id::kInletTemperature);
+    record.inletHumidity = ReadBox(id::kInletHumidity) / 100.0f;
+    record.gasConstant = ReadBox(id::kGasConstant);
+    record.referenceTemperature = static_cast<float>(ReadBox(id::kReferenceTemperature) + 273.15);
+    record.referencePressure = ReadBox(id::kReferencePressure);
     // The inlet pressure stands for the ambient pressure.
-    record.processPressure = ReadBox(window_, id::kProcessPressure) + record.inletPressure;
-    record.processTemperature = ReadBox(window_, id::kProcessTemperature);
-    record.processHumidity = ReadBox(window_, id::kProcessHumidity) / 100.0f;
+    record.processPressure = ReadBox(id::kProcessPressure) + record.inletPressure;
+    record.processTemperature = ReadBox(id::kProcessTemperature);
+    record.processHumidity = ReadBox(id::kProcessHumidity) / 100.0f;
 }
 
 void CTarnvikDlg::Recalculate() {
@@ -83,13 +110,13 @@ void CTarnvikDlg::Recalculate() {
     GatherProcessConditions(record);
 
     CommasToPoints(s.diameterText);  // the diameter alone takes a decimal comma
-    const float d = static_cast<float>(ParseNumber(s.diameterText));
+    const float d = static_cast<float>(readings_.Read(kDiameterReading, s.diameterText));
     s.diameter = d;
     record.diameter = d;
     record.area = d * d * 3.14156f * 0.25f;
 
     const float profile = static_cast<float>(ProfileFactor(s.SensorIndex, d));
-    s.profileFactorText = FormatResult(profile, 3);
+    s.profileFactorText = results_.Text(kProfileFactorResult, profile, 3, FormatResult);
 
     record.standardGasConstant = 287.0f;
     record.standardTemperature = 293.15f;
@@ -160,18 +187,23 @@ void CTarnvikDlg::Recalculate() {
     int velocityDecimals = 1;
     UnitDecimals(s.UnitCode, flowDecimals, velocityDecimals);
 
-    s.maxFlowText = FormatResult(s.maxFlow, flowDecimals);
+    s.maxFlowText = results_.Text(kMaxFlowResult, s.maxFlow, flowDecimals, FormatResult);
     window_.SetText(id::kMaxFlow, s.maxFlowText);
 
-    window_.SetText(id::kMinFlow, s.minFlow > 0.0f ? FormatResult(s.minFlow, flowDecimals) : "N/A");
+    window_.SetText(id::kMinFlow, s.minFlow > 0.0f
+                                      ? std::string_view(results_.Text(kMinFlowResult, s.minFlow,
+                                                                       flowDecimals, FormatResult))
+                                      : std::string_view("N/A"));
 
     s.maxVelocity = s.maxVelocity * s.velocityFactor;
-    s.maxVelocityText = FormatResult(s.maxVelocity, velocityDecimals);
+    s.maxVelocityText =
+        results_.Text(kMaxVelocityResult, s.maxVelocity, velocityDecimals, FormatResult);
     window_.SetText(id::kMaxVelocity, s.maxVelocityText);
 
     if (IsProcessSensor(s.SensorIndex)) {
         window_.SetText(id::kCutoffVelocity,
-                        FormatResult(s.CutoffVelocity * s.velocityFactor, velocityDecimals));
+                        results_.Text(kCutoffVelocityResult, s.CutoffVelocity * s.velocityFactor,
+                                      velocityDecimals, FormatResult));
     } else {
         window_.SetText(id::kCutoffVelocity, "N/A");
     }
@@ -193,7 +225,7 @@ void CTarnvikDlg::OnGasConstantChanged() {
 }
 
 void CTarnvikDlg::OnProcessPressureChanged() {
-    const float gauge = ReadBox(window_, id::kProcessPressure);
+    const float gauge = ReadBox(id::kProcessPressure);
     if (gauge < -1.0f) {
         window_.MessageBox("Pressure is not correct!", applicationName_);
         return;

@@ -67,9 +67,17 @@ std::string CaptionOf(const dialog::Dialog& window, int control) {
     return Described(window, control).name;
 }
 
+// Sensor, section, range, pipe, diameter, gas, gas constant, reference and
+// its two boxes, unit, flow type, cut-off and the six process boxes.
+constexpr std::size_t kMostInputs = 19;
+
 class Reader {
   public:
-    Reader(const dialog::Dialog& window, bool labels) : window_(window), labels_(labels) {}
+    Reader(const dialog::Dialog& window, bool labels) : window_(window), labels_(labels) {
+        // Every input at most, so that the entries are never moved as the
+        // list grows: a batch line reads one context.
+        entries_.reserve(kMostInputs);
+    }
 
     // The caption a screen reader gives the control; its group's frame
     // with group set. Empty when labels are not read.

@@ -1,6 +1,7 @@
 #include "session/option_names.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "core/units.h"
@@ -20,7 +21,7 @@ char Lower(char c) {
 
 // Every name a list or radio group of the window can show for an option;
 // empty for the options that are typed.
-std::vector<std::string_view> KnownNames(Opt opt) {
+std::vector<std::string_view> CollectKnownNames(Opt opt) {
     std::vector<std::string_view> names;
     const auto add = [&names](std::string_view n) {
         if (std::find(names.begin(), names.end(), n) == names.end()) names.push_back(n);
@@ -49,6 +50,19 @@ std::vector<std::string_view> KnownNames(Opt opt) {
             break;
     }
     return names;
+}
+
+// The names are constant: gathered once, not for every option of every
+// batch line, where gathering the sections alone cost more than the
+// line's calculations.
+const std::vector<std::string_view>& KnownNames(Opt opt) {
+    static const auto kNames = [] {
+        std::array<std::vector<std::string_view>, kOptCount> names;
+        for (const NamedOption& o : NamedOptions())
+            names[static_cast<std::size_t>(o.opt)] = CollectKnownNames(o.opt);
+        return names;
+    }();
+    return kNames[static_cast<std::size_t>(opt)];
 }
 
 bool IsNumber(std::string_view text) {

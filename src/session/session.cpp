@@ -110,8 +110,61 @@ void Session::ResetTo(const StartedWindow& started) {
 }
 
 std::optional<OptionError> Session::Apply(const OptionValues& values, const SkipPolicy& skip) {
+    return ApplyFrom(Opt::Sensor, values, skip);
+}
+
+std::optional<OptionError> Session::ApplyFresh(const StartedWindow& started,
+                                               const OptionValues& values, const SkipPolicy& skip) {
+    const std::optional<std::string>& sensor = values[Opt::Sensor];
+    Kept* kept = sensor ? KeptAfter(started, *sensor) : nullptr;
+    if (!kept) {
+        ResetTo(started);
+        return Apply(values, skip);
+    }
+    const Session* chosen = kept->window.get();
+    // The option after the sensor type, where it chooses rather than types.
+    Opt next = Opt::Section;
     for (const NamedOption& o : NamedOptions()) {
-        if (!values[o.opt]) continue;
+        if (o.opt == Opt::Sensor || !values[o.opt]) continue;
+        next = o.opt;
+        if (o.action != Action::Type) {
+            if (const Session* then = KeptAfter(*kept, o.opt, *values[o.opt])) {
+                chosen = then;
+                next = static_cast<Opt>(static_cast<std::size_t>(o.opt) + 1);
+            }
+        }
+        break;
+    }
+    // As after ResetTo and successful Applys of the options before next:
+    // that window, no message.
+    dlg_.ResetTo(chosen->dlg_);
+    message_.clear();
+    return ApplyFrom(next, values, skip);
+}
+
+Session::Kept* Session::KeptAfter(const StartedWindow& started, const std::string& sensor) {
+    if (const auto found = kept_.find(sensor); found != kept_.end()) return &found->second;
+    auto window = std::make_unique<Session>(started);
+    if (window->Apply(Opt::Sensor, sensor)) return nullptr;  // not offered, disabled or refused
+    Kept& kept = kept_[sensor];
+    kept.window = std::move(window);
+    return &kept;
+}
+
+const Session* Session::KeptAfter(Kept& kept, Opt opt, const std::string& value) {
+    auto& windows = kept.then[static_cast<std::size_t>(opt)];
+    for (const auto& [keptValue, window] : windows)
+        if (keptValue == value) return window.get();
+    auto window = std::make_unique<Session>(kept.window->dlg_);
+    if (window->Apply(opt, value)) return nullptr;
+    windows.emplace_back(value, std::move(window));
+    return windows.back().second.get();
+}
+
+std::optional<OptionError> Session::ApplyFrom(Opt first, const OptionValues& values,
+                                              const SkipPolicy& skip) {
+    for (const NamedOption& o : NamedOptions()) {
+        if (o.opt < first || !values[o.opt]) continue;
         auto error = Apply(o.opt, *values[o.opt]);
         if (error && !(skip && skip(*error))) return error;
     }

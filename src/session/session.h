@@ -5,9 +5,12 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "session/named_options.h"
@@ -106,6 +109,22 @@ class Session {
     // Called for an option that fails; true skips it and goes on.
     using SkipPolicy = std::function<bool(const OptionError&)>;
 
+    // ResetTo(started), then Apply(values, skip): the same window, the same
+    // outcome, for drivers that start every line or row afresh. Nearly
+    // every line chooses a sensor type first, the dearest action of all,
+    // and most then choose a section, range, gas or radio. From a fresh
+    // window such a choice always leaves the same window: the start-up has
+    // no inputs, so every started window is the same, and a choice depends
+    // on nothing but the window it is made on. This session therefore
+    // keeps the window the sensor type's choice left the first time it
+    // succeeded without a message, and the window the next option left
+    // after it where that option chooses from a list or radio group (whose
+    // values are few), and later resets to the window kept instead of
+    // choosing again. The options after those are applied as user actions
+    // as before.
+    std::optional<OptionError> ApplyFresh(const StartedWindow& started, const OptionValues& values,
+                                          const SkipPolicy& skip = {});
+
     // Applies every given option in the fixed order; stops at the first
     // that fails and is not skipped.
     std::optional<OptionError> Apply(const OptionValues& values, const SkipPolicy& skip = {});
@@ -120,6 +139,15 @@ class Session {
     const std::string& SelectedText(int list) const;
 
   private:
+    // Apply from the option first on, in the fixed order.
+    std::optional<OptionError> ApplyFrom(Opt first, const OptionValues& values,
+                                         const SkipPolicy& skip);
+    struct Kept;
+    // The windows kept after the sensor type's choice, or null where that
+    // choice fails or shows a message, which is never kept.
+    Kept* KeptAfter(const StartedWindow& started, const std::string& sensor);
+    // The window kept after that and opt's value, or null likewise.
+    const Session* KeptAfter(Kept& kept, Opt opt, const std::string& value);
     std::optional<OptionError> Fail(Opt opt, std::string_view value, OptionError::Kind kind);
     std::vector<std::string> Available(Opt opt) const;
     std::string Context() const;
@@ -127,6 +155,18 @@ class Session {
 
     CTarnvikDlg dlg_;
     std::string message_;  // the last message box shown, if any
+
+    // The windows kept by ApplyFresh, as sessions of their own, which
+    // then need no copy: one per sensor type, and one per type and list
+    // entry or radio of the option after it. Only values the lists and
+    // groups offer succeed, so there are a few hundred at most.
+    struct Kept {
+        std::unique_ptr<const Session> window;
+        // By the option after the sensor type, then by its value.
+        std::array<std::vector<std::pair<std::string, std::unique_ptr<const Session>>>, kOptCount>
+            then;
+    };
+    std::map<std::string, Kept, std::less<>> kept_;
 };
 
 }  // namespace tarnvik::session

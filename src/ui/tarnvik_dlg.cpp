@@ -45,7 +45,8 @@ CTarnvikDlg::CTarnvikDlg(const CTarnvikDlg& other)
 
 CTarnvikDlg& CTarnvikDlg::operator=(const CTarnvikDlg& other) {
     // The dialog model keeps this window's wiring and hook; the rest is
-    // assigned member by member into the storage already here.
+    // assigned member by member into the storage already here. What the
+    // recalculation remembered stays: it is as good for the new state.
     applicationName_ = other.applicationName_;
     state_ = other.state_;
     window_ = other.window_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calculator_state.h"
+#include "core/remembered_numbers.h"
 #include "dialog/dialog.h"
 #include "physics/process_conditions.h"
 
@@ -80,6 +81,10 @@ class CTarnvikDlg {
     // Fonts of the result area.
     void CreateOutputFonts();
 
+    // Sizes of what the recalculation keeps of its last run.
+    static constexpr std::size_t kRememberedReadings = 10;  // nine boxes and the diameter
+    static constexpr std::size_t kRememberedResults = 5;
+
   private:
     // Every window, a copy included, dispatches its events to itself; an
     // assigned window keeps that wiring.
@@ -89,9 +94,17 @@ class CTarnvikDlg {
     // texts are shown, the unit labels follow and the results are redone.
     void ApplyReferenceMode(bool standard, bool norm);
 
+    // A box's text as a number, read again only when the text changed.
+    float ReadBox(int control);
+
     std::string applicationName_;
     CalculatorState state_;
     dialog::Dialog window_;
+    // Kept from the last recalculation, for the next one; they depend on
+    // nothing but the texts and values they hold, so whichever window
+    // they came from, they give the same answers.
+    RememberedReadings<kRememberedReadings> readings_;
+    RememberedResultTexts<kRememberedResults> results_;
 };
 
 }  // namespace tarnvik
