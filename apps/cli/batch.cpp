@@ -34,12 +34,15 @@ std::string LimitMessage(LineReader::Outcome outcome) {
 
 BatchLines::BatchLines(bool asTyped) : asTyped_(asTyped), working_(started_) {}
 
-std::string BatchLines::Run(std::string_view line, std::string& pipeName) {
+std::string BatchLines::Run(std::string_view line, std::string& pipeName, PointFields& point) {
     session::OptionValues values;
     std::optional<std::string> pipe;
     bool asTyped = asTyped_;
-    if (std::string problem = ReadBatchOptions(line, values, pipe, asTyped); !problem.empty())
+    if (std::string problem = ReadBatchOptions(line, values, pipe, asTyped, &point);
+        !problem.empty())
         return problem;
+    project::RequiredRange range;
+    if (std::string problem = point.ReadRange(range); !problem.empty()) return problem;
     if (std::string problem = session::CanonicalNames(values, ""); !problem.empty()) return problem;
     if (!asTyped) {
         std::string problem =
@@ -52,9 +55,29 @@ std::string BatchLines::Run(std::string_view line, std::string& pipeName) {
 
 std::string BatchLines::Answer(std::string_view line, bool& ok) {
     std::string pipeName;
-    const std::string problem = Run(line, pipeName);
+    PointFields point;
+    lastDidNotFit_ = false;
+    const std::string problem = Run(line, pipeName, point);
     ok = problem.empty();
-    if (!ok) return ErrorLine(problem);
+    if (!ok) {
+        if (!point.tag) return ErrorLine(problem);
+        // The tag says which point of a list failed.
+        Json object = Json::object();
+        object["tag"] = *point.tag;
+        object["error"] = problem;
+        return DumpLine(object);
+    }
+    if (point.Any()) {
+        const session::Results results = working_.Read();
+        project::RequiredRange range;
+        point.ReadRange(range);
+        const Json object = ResultsWithInputsJson(
+            results,
+            ReadCalculationContext(working_.Window(), pipeName, ContextParts::InputValues));
+        const project::Verdict verdict = project::JudgeResults(results, range);
+        lastDidNotFit_ = verdict.fit == project::Fit::DoesNotFit;
+        return DumpLine(WithPointKeys(object, point, verdict));
+    }
     std::string answer;
     AppendResultsLine(answer, working_.Read());
     // The inputs go in last, so that today's keys keep their places.
@@ -68,7 +91,15 @@ std::string BatchLines::Answer(std::string_view line, bool& ok) {
 
 std::string BatchLines::AnswerCsv(std::string_view line, bool& ok, const CsvStyle& style) {
     std::string pipeName;
-    const std::string problem = Run(line, pipeName);
+    PointFields point;
+    lastDidNotFit_ = false;
+    std::string problem = Run(line, pipeName, point);
+    // The CSV columns are the calculation's; a tag or verdict would be
+    // lost without a word.
+    if (problem.empty() && point.Any())
+        problem =
+            "tag, note, required-min and required-max are not written as CSV; use JSON lines "
+            "or tarnvik-calc project import and export";
     ok = problem.empty();
     if (!ok) return CsvLine(CalculationRecord(nullptr, nullptr, true, problem), false, style);
     const session::Results results = working_.Read();
@@ -116,6 +147,7 @@ BatchSummary RunBatch(ByteSource& in, std::ostream& out, bool asTyped, const Csv
         out << answer;
         ++summary.lines;
         if (!ok) ++summary.failed;
+        if (ok && lines.LastDidNotFit()) ++summary.unfit;
         // A failed write ends the run at once: nothing computed after it
         // could be delivered.
         if (!out) break;
