@@ -38,14 +38,16 @@ Json WithPointKeys(const Json& results, const PointFields& fields,
 }
 
 Json PointJson(const PointFields& fields, const project::PointResults& results) {
-    Json body = Json::object();
     if (!results.accepted) {
-        body["error"] = results.error;
-    } else {
-        body = ResultsWithInputsJson(results.results,
-                                     results.inputs);  // keys and values only
+        // As a batch line that fails: the tag and why, nothing else.
+        Json line = Json::object();
+        if (fields.tag) line["tag"] = *fields.tag;
+        if (fields.note) line["note"] = *fields.note;
+        line["error"] = results.error;
+        return line;
     }
-    return WithPointKeys(body, fields, results.verdict);
+    return WithPointKeys(ResultsWithInputsJson(results.results, results.inputs), fields,
+                         results.verdict);
 }
 
 void PrintPointLines(std::ostream& out, const PointFields& fields, const std::string& unit,

@@ -17,7 +17,8 @@ namespace tarnvik::cli {
 // the --json object's result keys and "inputs", then where a range is
 // required "required-min", "required-max", "fits", "headroom", "low-end"
 // (where there is one) and "reason" (when it does not fit). A point the
-// window refused has "error" in the place of the results.
+// window refused is "tag", "note" and "error" only, as a batch line that
+// fails.
 Json PointJson(const PointFields& fields, const project::PointResults& results);
 
 // The same keys around an existing results object: tag and note put

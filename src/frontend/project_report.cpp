@@ -21,15 +21,19 @@ using sizing::EscapeMarkup;
 // body one page tall; a report holds many, so each sheet is a page of its
 // own instead, and the summary table comes first.
 constexpr std::string_view kReportStyle = R"css(
+article.sheet { margin-top: 10mm; }
 @media print {
   body { height: auto; display: block; }
-  article.sheet { height: 264mm; display: flex; flex-direction: column; break-before: page; }
+  article.sheet { margin-top: 0; height: 264mm; display: flex; flex-direction: column;
+                  break-before: page; overflow: hidden; }
 }
-article.sheet { margin-top: 10mm; }
 table.summary { font-size: 8pt; }
+table.summary th, table.summary td { overflow-wrap: normal; white-space: nowrap; }
+table.summary td.wraps { white-space: normal; }
 table.summary th { border-bottom: 1pt solid #000000; font-weight: bold; }
 table.summary td.value { font-weight: normal; }
 td.misses { font-weight: bold; }
+table.summary th { white-space: normal; }
 ul.reasons { font-size: 8pt; padding-left: 5mm; }
 p.counts { margin: 0 0 2mm 0; }
 )css";
@@ -95,11 +99,12 @@ ProjectReport MakeProjectReport(const project::Project& project, const CivilDate
                 break;
         }
         const bool miss = !results.verdict.Fits() && results.verdict.fit != project::Fit::NotAsked;
-        summary += "<tr>" + Cell(row.tag) + Cell(row.note) + Cell(row.sensor) + Cell(Where(row)) +
-                   Cell(row.range) + Cell(row.gas) + Cell(Required(point), "value") +
-                   Cell(row.minFlow, "value") + Cell(row.maxFlow, "value") + Cell(row.unit) +
+        summary += "<tr>" + Cell(row.tag) + Cell(row.note, "wraps") + Cell(row.sensor) +
+                   Cell(Where(row), "wraps") + Cell(row.range) + Cell(row.gas) +
+                   Cell(Required(point), "value") + Cell(row.minFlow, "value") +
+                   Cell(row.maxFlow, "value") + Cell(row.unit) +
                    Cell(row.headroom.empty() ? "" : row.headroom + " %", "value") +
-                   Cell(row.verdict, miss ? "misses" : nullptr) + "</tr>\n";
+                   Cell(row.verdict, miss ? "misses wraps" : "wraps") + "</tr>\n";
         if (!row.reason.empty())
             reasons +=
                 "<li><b>" + EscapeMarkup(row.tag) + "</b>: " + EscapeMarkup(row.reason) + "</li>\n";

@@ -30,7 +30,10 @@ with open(src) as f, open(lines_out, "w") as lines:
         inputs = json.loads(line)
         tag = "P-%05d" % (i + 1)
         lines.write(json.dumps(dict(inputs, **{"tag": tag, "required-min": "1", "required-max": "100"})) + "\n")
-        points.append({"tag": tag, "inputs": {k: str(v) for k, v in inputs.items()},
+        # A number stands for its text in a batch line; a project file
+        # holds texts (as-typed stays true or false).
+        texts = {k: v if isinstance(v, (bool, str)) else json.dumps(v) for k, v in inputs.items()}
+        points.append({"tag": tag, "inputs": texts,
                        "required-min": "1", "required-max": "100"})
 with open(project_out, "w") as p:
     json.dump({"format": "tarnvik-project", "version": 1, "points": points}, p, indent=2)
@@ -53,10 +56,7 @@ echo "project list --json: median ${list} s"
 echo "--batch same lines:  median ${batch} s"
 echo "ratio list/batch:    $(awk -v a="$list" -v b="$batch" 'BEGIN { printf "%.2f", a / b }')"
 # The same answers: a project's results are the batch line's.
-if ! cmp -s <(python3 -c 'import json,sys
-for l in open(sys.argv[1]): d=json.loads(l); d.pop("error",None); print(d.get("maxFlow",""), d.get("fits",""))' "$work/list.out") \
-            <(python3 -c 'import json,sys
-for l in open(sys.argv[1]): d=json.loads(l); d.pop("error",None); print(d.get("maxFlow",""), d.get("fits",""))' "$work/batch.out"); then
+if ! cmp -s "$work/list.out" "$work/batch.out"; then
   echo "project list and --batch disagree" >&2
   exit 1
 fi
