@@ -71,12 +71,12 @@ std::string BatchLines::Answer(std::string_view line, bool& ok) {
         const session::Results results = working_.Read();
         project::RequiredRange range;
         point.ReadRange(range);
-        const Json object = ResultsWithInputsJson(
-            results,
-            ReadCalculationContext(working_.Window(), pipeName, ContextParts::InputValues));
         const project::Verdict verdict = project::JudgeResults(results, range);
         lastDidNotFit_ = verdict.fit == project::Fit::DoesNotFit;
-        return DumpLine(WithPointKeys(object, point, verdict));
+        return PointLine(
+            point, results,
+            ReadCalculationContext(working_.Window(), pipeName, ContextParts::InputValues),
+            verdict);
     }
     std::string answer;
     AppendResultsLine(answer, working_.Read());

@@ -16,12 +16,16 @@ std::string RequiredWords(const std::optional<std::string>& min,
     return "";
 }
 
-Json WithPointKeys(const Json& results, const PointFields& fields,
-                   const project::Verdict& verdict) {
-    Json line = Json::object();
-    if (fields.tag) line["tag"] = *fields.tag;
-    if (fields.note) line["note"] = *fields.note;
-    for (const auto& [key, value] : results.items()) line[key] = value;
+namespace {
+
+Json HeadKeys(const PointFields& fields) {
+    Json head = Json::object();
+    if (fields.tag) head["tag"] = *fields.tag;
+    if (fields.note) head["note"] = *fields.note;
+    return head;
+}
+
+void AddVerdictKeys(Json& line, const PointFields& fields, const project::Verdict& verdict) {
     if (fields.requiredMin) line["required-min"] = *fields.requiredMin;
     if (fields.requiredMax) line["required-max"] = *fields.requiredMax;
     if (verdict.fit != project::Fit::NotAsked) {
@@ -34,20 +38,53 @@ Json WithPointKeys(const Json& results, const PointFields& fields,
         if (verdict.minimumUnchecked) line["minimum-checked"] = false;
         if (!verdict.Fits()) line["reason"] = verdict.reason;
     }
+}
+
+// An object's members as a line writes them, without the braces: "" for
+// none.
+std::string Members(const Json& object) {
+    if (object.empty()) return "";
+    const std::string text = DumpLine(object);
+    return text.substr(1, text.size() - 2);
+}
+
+}  // namespace
+
+Json WithPointKeys(const Json& results, const PointFields& fields,
+                   const project::Verdict& verdict) {
+    Json line = HeadKeys(fields);
+    for (const auto& [key, value] : results.items()) line[key] = value;
+    AddVerdictKeys(line, fields, verdict);
     return line;
 }
 
-Json PointJson(const PointFields& fields, const project::PointResults& results) {
+std::string PointLine(const PointFields& fields, const session::Results& results,
+                      const CalculationContext& inputs, const project::Verdict& verdict) {
+    // Written straight into the line, as a batch line's results are: the
+    // same bytes as DumpLine(WithPointKeys(...)) without building and
+    // copying the object, which a project of many points would feel.
+    std::string line = "{";
+    if (std::string head = Members(HeadKeys(fields)); !head.empty()) line += head + ",";
+    std::string body;
+    AppendResultsLine(body, results);
+    line.append(body, 1, body.size() - 2);
+    line += ",\"inputs\":";
+    AppendInputsLine(line, inputs);
+    Json tail = Json::object();
+    AddVerdictKeys(tail, fields, verdict);
+    if (std::string members = Members(tail); !members.empty()) line += "," + members;
+    line += '}';
+    return line;
+}
+
+std::string PointJsonLine(const PointFields& fields, const project::PointResults& results) {
     if (!results.accepted) {
         // As a batch line that fails: the tag and why, nothing else.
-        Json line = Json::object();
-        if (fields.tag) line["tag"] = *fields.tag;
-        if (fields.note) line["note"] = *fields.note;
+        Json line = HeadKeys(fields);
         line["error"] = results.error;
-        return line;
+        return DumpLine(line);
     }
-    return WithPointKeys(ResultsWithInputsJson(results.results, results.inputs), fields,
-                         results.verdict);
+    return PointLine(fields, results.results, results.inputs, results.verdict);
 }
 
 void PrintPointLines(std::ostream& out, const PointFields& fields, const std::string& unit,

@@ -19,11 +19,16 @@ namespace tarnvik::cli {
 // (where there is one) and "reason" (when it does not fit). A point the
 // window refused is "tag", "note" and "error" only, as a batch line that
 // fails.
-Json PointJson(const PointFields& fields, const project::PointResults& results);
+std::string PointJsonLine(const PointFields& fields, const project::PointResults& results);
 
 // The same keys around an existing results object: tag and note put
 // before its keys, the verdict's after them.
 Json WithPointKeys(const Json& results, const PointFields& fields, const project::Verdict& verdict);
+// The line of results with inputs and the point's keys, byte for byte
+// DumpLine(WithPointKeys(ResultsWithInputsJson(results, inputs), ...)),
+// written without building the object.
+std::string PointLine(const PointFields& fields, const session::Results& results,
+                      const CalculationContext& inputs, const project::Verdict& verdict);
 
 // "Required flow  5 to 60 sm3/h" and "Verdict  fits" lines under the
 // results table, and the tag and note above the inputs.

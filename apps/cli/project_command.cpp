@@ -299,7 +299,7 @@ int ProjectCommand::List(ByteSource& in, std::ostream& out, std::ostream& err,
         const project::PointResults results = evaluator.Evaluate(point);
         if (VerdictStatus(results.verdict) != kExitOk) status = kExitSomeFailed;
         if (json_ && !exportCsv) {
-            out << DumpLine(PointJson(FieldsOf(point), results)) << '\n';
+            out << PointJsonLine(FieldsOf(point), results) << '\n';
         } else {
             rows.push_back(project::Summarise(point, results));
         }
