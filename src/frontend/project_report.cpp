@@ -8,6 +8,7 @@
 #include "frontend/program_version.h"
 #include "project/point_results.h"
 #include "project/point_summary.h"
+#include "session/named_options.h"
 #include "sizing/markup.h"
 #include "sizing/sizing_sheet.h"
 
@@ -117,7 +118,16 @@ ProjectReport MakeProjectReport(const project::Project& project, const CivilDate
                 "<p>The calculator window refuses this point's inputs, so it has no "
                 "results: " +
                 EscapeMarkup(results.error) + "</p>\n";
-            sheets += "</article>\n";
+            // The inputs as given, so that the reader sees what to correct.
+            sheets += "<section class=\"inputs\">\n<h2>Inputs as given</h2>\n<table>\n";
+            for (const session::NamedOption& o : session::NamedOptions()) {
+                if (o.opt == session::Opt::Diameter && point.pipe)
+                    sheets += "<tr><td>pipe</td><td>" + EscapeMarkup(*point.pipe) + "</td></tr>\n";
+                if (const auto& value = point.options[o.opt])
+                    sheets += "<tr><td>" + EscapeMarkup(o.name) + "</td><td>" +
+                              EscapeMarkup(*value) + "</td></tr>\n";
+            }
+            sheets += "</table>\n</section>\n</article>\n";
             continue;
         }
         sizing::SizingSheet sheet;
