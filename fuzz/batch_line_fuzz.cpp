@@ -1,8 +1,10 @@
 // One batch line, whatever its bytes: the answer is exactly one line of
-// valid JSON (valid UTF-8 too), an object holding only "error" exactly
-// when the line is rejected, and otherwise the nine results followed by
-// the "inputs" object of texts. A line can only be accepted if it is a
-// JSON object of strings, numbers and booleans (the "as-typed" key).
+// valid JSON (valid UTF-8 too), an object holding "error" (and the
+// line's "tag", where it has one) exactly when the line is rejected, and
+// otherwise the nine results followed by the "inputs" object of texts,
+// with a measuring point's "tag" and "note" before them and its verdict
+// after them. A line can only be accepted if it is a JSON object of
+// strings, numbers and booleans (the "as-typed" key).
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -45,18 +47,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(answer);
     Require(parsed.is_object());
     if (ok) {
-        Require(parsed.size() == tarnvik::session::kResultCount + 1 && !parsed.contains("error"));
+        Require(!parsed.contains("error"));
         const auto inputs = parsed.find("inputs");
         Require(inputs != parsed.end() && inputs->is_object() && AllStrings(*inputs));
-        Require(std::next(inputs) == parsed.end());  // after today's keys
+        // Before the results only the point's tag and note; after the
+        // inputs only its required range and verdict.
+        std::size_t before = 0;
+        for (auto it = parsed.begin();
+             it != parsed.end() && (it.key() == "tag" || it.key() == "note"); ++it)
+            ++before;
+        Require(static_cast<std::size_t>(std::distance(parsed.begin(), inputs)) ==
+                before + tarnvik::session::kResultCount);
+        for (auto it = std::next(inputs); it != parsed.end(); ++it) {
+            const std::string& key = it.key();
+            Require(key == "required-min" || key == "required-max" || key == "fits" ||
+                    key == "headroom" || key == "low-end" || key == "minimum-checked" ||
+                    key == "reason");
+        }
         nlohmann::ordered_json results = parsed;
         results.erase("inputs");
+        for (const char* key : {"fits", "headroom", "low-end", "minimum-checked"})
+            results.erase(key);
         Require(AllStrings(results));
         Require(line.find('\0') == std::string_view::npos && nlohmann::json::accept(line));
         const nlohmann::ordered_json request = nlohmann::ordered_json::parse(line);
         Require(request.is_object() && AllScalars(request));
     } else {
-        Require(parsed.size() == 1 && parsed.contains("error") && parsed["error"].is_string());
+        Require(parsed.contains("error") && parsed["error"].is_string());
+        Require(parsed.size() == 1 || (parsed.size() == 2 && parsed.contains("tag")));
     }
     return 0;
 }

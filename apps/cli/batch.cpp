@@ -36,12 +36,15 @@ std::string LimitMessage(LineReader::Outcome outcome) {
 
 BatchLines::BatchLines(bool asTyped) : asTyped_(asTyped), working_(started_) {}
 
-std::string BatchLines::Run(std::string_view line, std::string& pipeName) {
+std::string BatchLines::Run(std::string_view line, std::string& pipeName, PointFields& point) {
     session::OptionValues values;
     std::optional<std::string> pipe;
     bool asTyped = asTyped_;
-    if (std::string problem = ReadBatchOptions(line, values, pipe, asTyped); !problem.empty())
+    if (std::string problem = ReadBatchOptions(line, values, pipe, asTyped, &point);
+        !problem.empty())
         return problem;
+    project::RequiredRange range;
+    if (std::string problem = point.ReadRange(range); !problem.empty()) return problem;
     if (std::string problem = session::CanonicalNames(values, ""); !problem.empty()) return problem;
     prepared_.asTyped = asTyped;
     prepared_.converted.clear();
@@ -59,9 +62,29 @@ std::string BatchLines::Run(std::string_view line, std::string& pipeName) {
 
 std::string BatchLines::Answer(std::string_view line, bool& ok) {
     std::string pipeName;
-    const std::string problem = Run(line, pipeName);
+    PointFields point;
+    lastDidNotFit_ = false;
+    const std::string problem = Run(line, pipeName, point);
     ok = problem.empty();
-    if (!ok) return ErrorLine(problem);
+    if (!ok) {
+        if (!point.tag) return ErrorLine(problem);
+        // The tag says which point of a list failed.
+        Json object = Json::object();
+        object["tag"] = *point.tag;
+        object["error"] = problem;
+        return DumpLine(object);
+    }
+    if (point.Any()) {
+        const session::Results results = working_.Read();
+        project::RequiredRange range;
+        point.ReadRange(range);
+        const project::Verdict verdict = project::JudgeResults(results, range);
+        lastDidNotFit_ = verdict.fit == project::Fit::DoesNotFit;
+        return PointLine(
+            point, results,
+            ReadCalculationContext(working_.Window(), pipeName, ContextParts::InputValues),
+            verdict);
+    }
     std::string answer;
     // A whole answer is about 400 bytes: one allocation, not one per doubling.
     answer.reserve(kAnswerCapacity);
@@ -92,7 +115,15 @@ std::string BatchLines::Answer(std::string_view line, bool& ok) {
 
 std::string BatchLines::AnswerCsv(std::string_view line, bool& ok, const CsvStyle& style) {
     std::string pipeName;
-    const std::string problem = Run(line, pipeName);
+    PointFields point;
+    lastDidNotFit_ = false;
+    std::string problem = Run(line, pipeName, point);
+    // The CSV columns are the calculation's; a tag or verdict would be
+    // lost without a word.
+    if (problem.empty() && point.Any())
+        problem =
+            "tag, note, required-min and required-max are not written as CSV; use JSON lines "
+            "or tarnvik-calc project import and export";
     ok = problem.empty();
     if (!ok) return CsvLine(CalculationRecord(nullptr, nullptr, true, problem), false, style);
     const session::Results results = working_.Read();
@@ -140,6 +171,7 @@ BatchSummary RunBatch(ByteSource& in, std::ostream& out, bool asTyped, const Csv
         out << answer;
         ++summary.lines;
         if (!ok) ++summary.failed;
+        if (ok && lines.LastDidNotFit()) ++summary.unfit;
         // A failed write ends the run at once: nothing computed after it
         // could be delivered.
         if (!out) break;

@@ -8,6 +8,7 @@
 
 #include "cli/byte_source.h"
 #include "cli/calculator_options.h"
+#include "cli/point_output.h"
 #include "cli/result_output.h"
 #include "session/session.h"
 
@@ -34,15 +35,19 @@ class BatchLines {
     // The same as one CSV row of CalculationRecord's columns, the error
     // column set for a line that fails.
     std::string AnswerCsv(std::string_view line, bool& ok, const CsvStyle& style);
+    // Whether the last line answered had a required range its results do
+    // not cover.
+    bool LastDidNotFit() const { return lastDidNotFit_; }
 
   private:
     // Drives the working window with the line's options; why it failed,
     // or empty. pipeName is set to the pipe the line named.
-    std::string Run(std::string_view line, std::string& pipeName);
+    std::string Run(std::string_view line, std::string& pipeName, PointFields& point);
 
     bool asTyped_;
     // The line's values given with their unit, as converted.
     PreparedValues prepared_;
+    bool lastDidNotFit_ = false;
     session::StartedWindow started_;
     session::Session working_;
 };
@@ -53,6 +58,7 @@ std::string BatchLine(std::string_view line, bool& ok);
 struct BatchSummary {
     long lines = 0;   // answered
     long failed = 0;  // answered with an error line
+    long unfit = 0;   // answered, with a required range not covered
     // Why reading stopped before the end of the input; the line being
     // read then was lines + 1.
     std::string readError;

@@ -37,8 +37,9 @@ class OptionEvents {
     using string_t = Json::string_t;
     using binary_t = Json::binary_t;
 
-    OptionEvents(session::OptionValues& values, std::optional<std::string>& pipe, bool& asTyped)
-        : values_(values), pipe_(pipe), asTyped_(asTyped) {}
+    OptionEvents(session::OptionValues& values, std::optional<std::string>& pipe, bool& asTyped,
+                 PointFields* point)
+        : values_(values), pipe_(pipe), asTyped_(asTyped), point_(point) {}
 
     bool null() { return Scalar(); }
     bool boolean(bool value) {
@@ -70,6 +71,13 @@ class OptionEvents {
 
     bool string(string_t& value) {
         if (IsItemValue() && asTypedKey_) return Scalar();
+        if (IsItemValue() && pointKey_) {
+            if (value.find('\0') != std::string::npos)
+                NoteItem("the value of " + Quoted(pointKeyName_) + " holds a NUL character");
+            else if (std::optional<std::string>* field = PointField())
+                *field = std::move(value);
+            return true;
+        }
         if (!IsItemValue() || (!option_ && !pipeKey_)) return true;
         // A box text ends at a NUL, so "12\u0000" would read as 12.
         if (value.find('\0') != std::string::npos) {
@@ -95,9 +103,11 @@ class OptionEvents {
         // "pipe" names a pipe whose inner diameter stands for the diameter.
         pipeKey_ = key == kPipeKey;
         asTypedKey_ = key == kAsTypedKey;
-        option_ = pipeKey_ || asTypedKey_ ? nullptr : session::FindNamedOption(key);
+        pointKey_ = key == "tag" || key == "note" || key == "required-min" || key == "required-max";
+        if (pointKey_) pointKeyName_ = key;
+        option_ = pipeKey_ || asTypedKey_ || pointKey_ ? nullptr : session::FindNamedOption(key);
         if (duplicate_.empty() && !FirstTime(key)) duplicate_ = key;
-        if (!option_ && !pipeKey_ && !asTypedKey_ && item_.empty())
+        if (!option_ && !pipeKey_ && !asTypedKey_ && !pointKey_ && item_.empty())
             NoteItem("unknown key " + Quoted(key) + "; the keys are the option names");
         return true;
     }
@@ -119,7 +129,10 @@ class OptionEvents {
     bool IsItemValue() const { return object_ && depth_ == 1; }
 
     bool Scalar() {
-        if (IsItemValue() && pipeKey_)
+        if (IsItemValue() && pointKey_)
+            NoteItem("the value of " + Quoted(pointKeyName_) +
+                     (IsRequiredKey() ? " must be a number or its text" : " must be a string"));
+        else if (IsItemValue() && pipeKey_)
             NoteItem("the value of \"pipe\" must be a string, a pipe's name");
         else if (IsItemValue() && asTypedKey_)
             NoteItem("the value of \"as-typed\" must be true or false");
@@ -130,8 +143,21 @@ class OptionEvents {
     }
 
     bool Number(string_t text) {
-        if (IsItemValue() && option_) return string(text);
+        if (IsItemValue() && (option_ || (pointKey_ && IsRequiredKey()))) return string(text);
         return Scalar();
+    }
+
+    bool IsRequiredKey() const {
+        return pointKeyName_ == "required-min" || pointKeyName_ == "required-max";
+    }
+
+    // Where the value of the last point key goes; null without a point.
+    std::optional<std::string>* PointField() {
+        if (!point_) return nullptr;
+        if (pointKeyName_ == "tag") return &point_->tag;
+        if (pointKeyName_ == "note") return &point_->note;
+        if (pointKeyName_ == "required-min") return &point_->requiredMin;
+        return &point_->requiredMax;
     }
 
     std::string_view KeyName() const { return pipeKey_ ? kPipeKey : option_->name; }
@@ -181,6 +207,9 @@ class OptionEvents {
     bool& asTyped_;
     bool asTypedKey_ = false;  // the last key at depth 1 was "as-typed"
     bool asTypedSeen_ = false;
+    PointFields* point_;
+    bool pointKey_ = false;  // the last key at depth 1 was tag, note or a required flow
+    std::string pointKeyName_;
     std::size_t depth_ = 0;
     bool object_ = false;
     const session::NamedOption* option_ = nullptr;  // of the last key at depth 1
@@ -195,10 +224,15 @@ class OptionEvents {
 
 std::string ReadBatchOptions(std::string_view line, session::OptionValues& values,
                              std::optional<std::string>& pipe, bool& asTyped) {
+    return ReadBatchOptions(line, values, pipe, asTyped, nullptr);
+}
+
+std::string ReadBatchOptions(std::string_view line, session::OptionValues& values,
+                             std::optional<std::string>& pipe, bool& asTyped, PointFields* point) {
     // The parser takes a NUL byte for the end of its input and would let
     // whatever follows it pass unread.
     if (line.find('\0') != std::string_view::npos) return "malformed line: a NUL byte";
-    OptionEvents events(values, pipe, asTyped);
+    OptionEvents events(values, pipe, asTyped, point);
     Json::sax_parse(line.begin(), line.end(), &events);
     return events.Problem();
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/point_fields.h"
 #include "session/named_options.h"
 
 namespace tarnvik::cli {
@@ -26,5 +27,10 @@ inline constexpr std::size_t kMaxJsonNesting = 100;
 // value in the line that is not accepted.
 std::string ReadBatchOptions(std::string_view line, session::OptionValues& values,
                              std::optional<std::string>& pipe, bool& asTyped);
+// The same, with the keys that make a line a measuring point: "tag" and
+// "note" (strings), "required-min" and "required-max" (numbers or their
+// texts) go to point. Without point they are taken and not used.
+std::string ReadBatchOptions(std::string_view line, session::OptionValues& values,
+                             std::optional<std::string>& pipe, bool& asTyped, PointFields* point);
 
 }  // namespace tarnvik::cli

@@ -15,6 +15,8 @@
 #include "cli/parse_errors.h"
 #include "cli/pipe_option.h"
 #include "cli/pipes_command.h"
+#include "cli/point_output.h"
+#include "cli/project_command.h"
 #include "cli/result_output.h"
 #include "cli/sheet_command.h"
 #include "cli/table_command.h"
@@ -51,9 +53,13 @@ and writes one line per input line: the --json object or {"error": "..."}.
 A line longer than 1 MiB, or JSON nested deeper than 100 levels, gets an
 error line and is skipped.
 
+A line may also hold "tag", "note", "required-min" and "required-max": the
+tag and note are echoed, and the verdict on the required range follows the
+results ("fits", "headroom", "reason").
+
 Exit status: 0 success; 1 some batch lines failed, the input could not be
-read, nothing fits (find), or the output could not be written; 2 invalid
-options or values.
+read, nothing fits (find), the required range is not covered, or the output
+could not be written; 2 invalid options or values.
 
 Examples:
   tarnvik-calc --sensor QA70 --unit kg/h --process-pressure 7
@@ -62,7 +68,8 @@ Examples:
   tarnvik-calc find --unit m3/h --min-flow 5 --max-flow 400
   tarnvik-calc find --unit m3/h --min-flow 5 --max-flow 400 --pipe "NPS 3 Sch 40"
   tarnvik-calc sheet --sensor QA30 --pipe "2in sch40" --project "Hall B" -o sheet.html
-  tarnvik-calc pipes --standard "ASME B36.10M")";
+  tarnvik-calc pipes --standard "ASME B36.10M"
+  tarnvik-calc project list plant.json)";
 
 static_assert(kMaxLineBytes == std::size_t{1} << 20 && kMaxJsonNesting == 100,
               "the help text names the batch limits");
@@ -71,8 +78,14 @@ enum class ResultsFormat { Text, Json, Csv };
 
 // The calculator itself: one window's results for the options given.
 int RunCalculation(OptionValues values, const std::optional<std::string>& pipe,
-                   const PreparedValues& prepared, ResultsFormat format, const CsvStyle& csv,
-                   std::ostream& out, std::ostream& err) {
+                   const PreparedValues& prepared, const PointFields& point, ResultsFormat format,
+                   const CsvStyle& csv, std::ostream& out, std::ostream& err) {
+    project::RequiredRange range;
+    if (std::string e = point.ReadRange(range); !e.empty()) return UsageError(err, "--" + e);
+    if (format == ResultsFormat::Csv && point.Any())
+        return UsageError(err,
+                          "--csv does not take --tag, --note or a required range; "
+                          "tarnvik-calc project export writes them");
     session::Session session;
     std::string pipeName;
     if (std::string e = ApplyWithPipe(session, values, pipe, pipeName); !e.empty())
@@ -82,16 +95,21 @@ int RunCalculation(OptionValues values, const std::optional<std::string>& pipe,
     CalculationContext context = ReadCalculationContext(session.Window(), pipeName);
     prepared.NoteConversions(context);
     const session::Results results = session.Read();
+    const project::Verdict verdict = project::JudgeResults(results, range);
     if (format == ResultsFormat::Json) {
-        out << DumpLine(ResultsWithInputsJson(results, context)) << '\n';
+        const Json object = ResultsWithInputsJson(results, context);
+        out << DumpLine(point.Any() ? WithPointKeys(object, point, verdict) : object) << '\n';
     } else if (format == ResultsFormat::Csv) {
         const Json record = CalculationRecord(&results, &context, false);
         out << CsvLine(record, true, csv) << '\n' << CsvLine(record, false, csv) << '\n';
     } else {
         PrintResultsTable(out, results);
+        if (point.Any())
+            PrintPointLines(out, point, results[session::result::kMaxFlowUnit], verdict);
         PrintInputs(out, context);
     }
-    return kExitOk;
+    // A sensor that does not cover the need must not pass for success.
+    return verdict.fit == project::Fit::DoesNotFit ? kExitSomeFailed : kExitOk;
 }
 
 int RunBatchMode(ByteSource& in, std::ostream& out, std::ostream& err, bool asTyped,
@@ -103,7 +121,25 @@ int RunBatchMode(ByteSource& in, std::ostream& out, std::ostream& err, bool asTy
             << " of the input: " << summary.readError << '\n';
     if (summary.failed > 0)
         err << kName << ": " << summary.failed << " of " << summary.lines << " lines failed\n";
-    return summary.failed > 0 || !summary.readError.empty() ? kExitSomeFailed : kExitOk;
+    if (summary.unfit > 0)
+        err << kName << ": " << summary.unfit << " of " << summary.lines
+            << " lines have a required range the sensor does not cover\n";
+    return summary.failed > 0 || summary.unfit > 0 || !summary.readError.empty() ? kExitSomeFailed
+                                                                                 : kExitOk;
+}
+
+void AddPointOptions(CLI::App& app, PointFields& point) {
+    app.add_option("--tag", point.tag, "a measuring point's tag, printed with the results")
+        ->type_name("TAG");
+    app.add_option("--note", point.note, "a note on the point, printed with the results")
+        ->type_name("TEXT");
+    app.add_option("--required-min", point.requiredMin,
+                   "the lowest flow needed, in the flow unit: the verdict checks the minimum flow")
+        ->type_name("Q");
+    app.add_option("--required-max", point.requiredMax,
+                   "the highest flow needed, in the flow unit: the verdict checks the maximum "
+                   "flow; exit status 1 when the range does not cover it")
+        ->type_name("Q");
 }
 
 int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out,
@@ -125,6 +161,8 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
     pipe.Add(app, false);
     AsTypedOption asTyped;
     asTyped.Add(app);
+    PointFields point;
+    AddPointOptions(app, point);
     bool json = false;
     bool batch = false;
     bool list = false;
@@ -153,6 +191,8 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
     sheetPipe.Add(sheetApp, false);
     AsTypedOption sheetAsTyped;
     sheetAsTyped.Add(sheetApp);
+    ProjectCommand projectCommand;
+    projectCommand.Add(app);
 
     try {
         app.parse(argc, argv);
@@ -161,14 +201,16 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
     }
 
     const bool subcommand = tableCommand.Parsed() || findCommand.Parsed() ||
-                            pipesCommand.Parsed() || sheetCommand.Parsed();
-    const bool calculatorGiven = calculator.AnyGiven() || pipe.Given();
+                            pipesCommand.Parsed() || sheetCommand.Parsed() ||
+                            projectCommand.Parsed();
+    const bool calculatorGiven = calculator.AnyGiven() || pipe.Given() || point.Any();
     const bool modeGiven = json || batch || list || asTyped.Given() || csv || decimalComma.Given();
     if (subcommand && (calculatorGiven || modeGiven))
         return UsageError(err, "options of the calculator go after the subcommand name");
     if (tableCommand.Parsed()) return tableCommand.Run(out, err);
     if (findCommand.Parsed()) return findCommand.Run(out, err);
     if (pipesCommand.Parsed()) return pipesCommand.Run(out, err);
+    if (projectCommand.Parsed()) return projectCommand.Run(in, out, err);
     if (sheetCommand.Parsed()) {
         OptionValues given = sheetCalculator.Values();
         PreparedValues prepared{.asTyped = sheetAsTyped.Given()};
@@ -201,7 +243,7 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
     const ResultsFormat format = json  ? ResultsFormat::Json
                                  : csv ? ResultsFormat::Csv
                                        : ResultsFormat::Text;
-    return RunCalculation(given, pipe.Name(), prepared, format, style, out, err);
+    return RunCalculation(given, pipe.Name(), prepared, point, format, style, out, err);
 }
 
 }  // namespace

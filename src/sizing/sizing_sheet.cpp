@@ -98,14 +98,13 @@ std::string InlineSvg(const RangeChart& chart) {
 
 }  // namespace
 
-std::string SizingSheetHtml(const SizingSheet& sheet) {
+std::string_view SizingSheetStyle() {
+    return kStyle;
+}
+
+std::string SizingSheetContent(const SizingSheet& sheet) {
     const std::string program = "Tarnvik Calculator " + sheet.version;
     std::string out;
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
-    out += "<meta name=\"generator\" content=\"" + Escaped(program) + "\">\n";
-    out += "<title>" + Escaped(sheet.title) + "</title>\n<style>" + std::string(kStyle) +
-           "</style>\n</head>\n<body>\n";
-
     out += "<header>\n<h1>" + Escaped(sheet.title) + "</h1>\n<div class=\"issued\">" +
            Escaped(program) + (sheet.date.empty() ? "" : "<br>" + Escaped(sheet.date)) +
            "</div>\n</header>\n";
@@ -114,6 +113,9 @@ std::string SizingSheetHtml(const SizingSheet& sheet) {
     Field(fields, "Project", sheet.project);
     Field(fields, "Tag", sheet.tag);
     Field(fields, "Customer", sheet.customer);
+    Field(fields, "Note", sheet.note);
+    Field(fields, "Required flow", sheet.required);
+    Field(fields, "Verdict", sheet.verdict);
     if (!fields.empty()) out += "<dl class=\"project\">\n" + fields + "</dl>\n";
 
     out += "<div class=\"figures\">\n";
@@ -132,6 +134,17 @@ std::string SizingSheetHtml(const SizingSheet& sheet) {
     out += "<footer>Calculated with " + Escaped(program) +
            (sheet.date.empty() ? "" : " on " + Escaped(sheet.date)) +
            ". The results are what the calculator window shows for the inputs above.</footer>\n";
+    return out;
+}
+
+std::string SizingSheetHtml(const SizingSheet& sheet) {
+    const std::string program = "Tarnvik Calculator " + sheet.version;
+    std::string out;
+    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n";
+    out += "<meta name=\"generator\" content=\"" + Escaped(program) + "\">\n";
+    out += "<title>" + Escaped(sheet.title) + "</title>\n<style>" + std::string(kStyle) +
+           "</style>\n</head>\n<body>\n";
+    out += SizingSheetContent(sheet);
     out += "</body>\n</html>\n";
     return out;
 }

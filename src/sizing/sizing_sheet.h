@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "session/calculation_context.h"
 #include "sizing/range_chart.h"
@@ -29,8 +30,19 @@ struct SizingSheet {
     // Without a chart: why it could not be drawn, said in its place, so a
     // reader of the page knows it is missing rather than never meant.
     std::string chartError{};
+    // A measuring point's note, required range and verdict, printed with
+    // the project fields where given (the project report's sheets).
+    std::string note{};
+    std::string required{};
+    std::string verdict{};
 };
 
 std::string SizingSheetHtml(const SizingSheet& sheet);
+
+// The sheet's style sheet, for documents that hold sheets.
+std::string_view SizingSheetStyle();
+// What the sheet's <body> holds: header, fields, inputs, results, chart
+// and footer.
+std::string SizingSheetContent(const SizingSheet& sheet);
 
 }  // namespace tarnvik::sizing

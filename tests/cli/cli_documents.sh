@@ -38,3 +38,22 @@ SOURCE_DATE_EPOCH=1715904000 "$calc" sheet --sensor QA40 --section DN25 --range 
 SOURCE_DATE_EPOCH=1715904000 "$calc" sheet --sensor QA70 --pipe "NPS 4 Sch 40" --unit kg/h \
   --flow-type fad --process-pressure 7.5 --title "Compressor room, main header" \
   -o "$folder/sheet-qa70.html"
+
+# A project report: a summary page, then one sheet per point, the
+# required ranges marked; one point does not fit, one the window refuses.
+printf '%s\n' 'tag,note,sensor,section,range,pipe,unit,process-pressure,required-min,required-max' \
+  'FT-101,Compressor 1 outlet,QA40,DN25,S,,m3/h,,2,200' \
+  'FT-102,"Dryer, wet side",QA60,DN25,L,,Nm3/h,,5,60' \
+  'FT-103,Ring main,QA30,,M,NPS 3 Sch 40,m3/h,,20,700' \
+  'FT-104,Old header,QA70,,,,kg/h,-1.5,,100' >"$folder/points.csv"
+rm -f "$folder/plant.json"
+"$calc" project new "$folder/plant.json" --title "Hall B extension" --customer "Nordvik Tryckluft AB"
+"$calc" project import "$folder/plant.json" <"$folder/points.csv" >/dev/null
+set +e
+SOURCE_DATE_EPOCH=1715904000 "$calc" project report "$folder/plant.json" -o "$folder/report-plant.html"
+got=$?
+set -e
+if [ "$got" -ne 1 ]; then
+  echo "cli_documents.sh: project report exited with $got, not 1" >&2
+  exit 1
+fi

@@ -8,8 +8,11 @@
 # An example is a "$ command" line inside a ```console block; the lines
 # after it, up to the next "$" line or the end of the block, are what it
 # prints (standard output and standard error, as a terminal shows them).
-# "tarnvik-calc" in a command runs TARNVIK_CALC. With --update the files
-# are rewritten with what the commands print now: review the diff.
+# "tarnvik-calc" in a command runs TARNVIK_CALC. The examples of one run
+# share a scratch folder, which starts with the files of the examples/
+# folder beside each file (a customer's list for the guide's plant). With
+# --update the files are rewritten with what the commands print now:
+# review the diff.
 set -uo pipefail
 
 update=0
@@ -28,6 +31,10 @@ shift
 export LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+for file in "$@"; do
+    examples_folder=$(dirname "$file")/examples
+    [[ -d $examples_folder ]] && cp -R "$examples_folder"/. "$scratch"/
+done
 
 run_example() {
     (

@@ -9,9 +9,11 @@ chart as XML, reads the bars' coordinates back against the decades of the
 axis, and looks for anything that would reach outside the file. A chart
 X.svg with an X.json beside it (the rows of a range table, or the sensor
 finder's answer, as tarnvik-calc prints them with --json) must also draw
-exactly those rows, in their order, each bar at its row's flows. The print
-check has Chromium print each sheet to PDF, wants exactly one A4 page, and
-leaves a PNG of it beside the PDF to look at, and renders each chart to a
+exactly those rows, in their order, each bar at its row's flows. A project
+report is checked as its sheets are, every chart in it. The print
+check has Chromium print each sheet to PDF, wants exactly one A4 page (a
+report: one for its summary and one per sheet), and
+leaves a PNG of each page beside the PDF to look at, and renders each chart to a
 PNG with rsvg-convert where that is installed; without Chromium or poppler
 it reports itself skipped (exit code 77).
 """
@@ -196,18 +198,25 @@ def check_sheet(document, text):
             fail(document, f"url({target}) points outside the sheet")
     if not text.startswith("<!DOCTYPE html>"):
         fail(document, "no HTML doctype")
-    start, end = text.find("<svg"), text.find("</svg>")
-    if start < 0 or end < 0:
+    start = text.find("<svg")
+    if start < 0:
         fail(document, "no inline chart")
         return
-    try:
-        # HTML gives inline SVG its namespace; XML needs it written.
-        inline = text[start : end + len("</svg>")]
-        svg = ET.fromstring(inline.replace("<svg ", f'<svg xmlns="{SVG[1:-1]}" ', 1))
-    except ET.ParseError as e:
-        fail(document, f"the inline chart is not well-formed: {e}")
-        return
-    check_chart(document, svg)
+    # A sheet has one chart; a project report one per point that has one.
+    while start >= 0:
+        end = text.find("</svg>", start)
+        if end < 0:
+            fail(document, "an inline chart is not closed")
+            return
+        try:
+            # HTML gives inline SVG its namespace; XML needs it written.
+            inline = text[start : end + len("</svg>")]
+            svg = ET.fromstring(inline.replace("<svg ", f'<svg xmlns="{SVG[1:-1]}" ', 1))
+        except ET.ParseError as e:
+            fail(document, f"an inline chart is not well-formed: {e}")
+            return
+        check_chart(document, svg)
+        start = text.find("<svg", end)
 
 
 def structure(folder):
@@ -251,13 +260,21 @@ def print_sheets(folder):
         info = subprocess.run(["pdfinfo", pdf], check=True, capture_output=True, text=True).stdout
         pages = re.search(r"^Pages:\s+(\d+)", info, re.M)
         size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+)", info, re.M)
-        if not pages or pages.group(1) != "1":
-            fail(path, f"prints on {pages.group(1) if pages else '?'} pages, not one")
+        with open(path, encoding="utf-8") as f:
+            sheets = f.read().count('<article class="sheet">')
+        # A report's summary may take more than a page only with many
+        # points; the samples have few.
+        expected = str(sheets + 1) if sheets else "1"
+        if not pages or pages.group(1) != expected:
+            fail(path, f"prints on {pages.group(1) if pages else '?'} pages, not {expected}")
         if not size or abs(float(size.group(1)) - 595.3) > 1 or abs(float(size.group(2)) - 841.9) > 1:
             fail(path, "the page is not A4")
-        subprocess.run(["pdftoppm", "-png", "-r", "70", "-singlefile", pdf, pdf[: -len(".pdf")]],
-                       check=True)
-        print(f"{name}: {pages.group(1) if pages else '?'} page(s); {pdf[:-4]}.png")
+        if sheets:
+            subprocess.run(["pdftoppm", "-png", "-r", "70", pdf, pdf[: -len(".pdf")]], check=True)
+        else:
+            subprocess.run(["pdftoppm", "-png", "-r", "70", "-singlefile", pdf,
+                            pdf[: -len(".pdf")]], check=True)
+        print(f"{name}: {pages.group(1) if pages else '?'} page(s); {pdf[:-4]}*.png")
     renderer = shutil.which("rsvg-convert")
     for name in sorted(os.listdir(folder)):
         if name.endswith(".svg") and renderer:

@@ -2,6 +2,7 @@
 #include <emscripten/bind.h>
 
 #include "calculator_binding.h"
+#include "project_api.h"
 #include "sizing_api.h"
 
 EMSCRIPTEN_BINDINGS(tarnvik_window) {
@@ -29,7 +30,8 @@ EMSCRIPTEN_BINDINGS(tarnvik_window) {
         .function("sizingSheet", &CalculatorBinding::SizingSheet)
         .function("currentRanges", &CalculatorBinding::CurrentRanges)
         .function("whichSensorFits", &CalculatorBinding::WhichSensorFits)
-        .function("finderConditions", &CalculatorBinding::FinderConditions);
+        .function("finderConditions", &CalculatorBinding::FinderConditions)
+        .function("addToProject", &CalculatorBinding::AddToProject);
 }
 
 EMSCRIPTEN_BINDINGS(tarnvik_sizing) {
@@ -42,4 +44,13 @@ EMSCRIPTEN_BINDINGS(tarnvik_sizing) {
     emscripten::function("finderUnits", &tarnvik::web::FinderUnits);
     emscripten::function("caretAfterRewrite", &tarnvik::web::CaretAfterRewrite);
     emscripten::function("logoTopLeft", &tarnvik::web::LogoTopLeft);
+}
+
+EMSCRIPTEN_BINDINGS(tarnvik_project) {
+    emscripten::function("newProject", &tarnvik::web::NewProject);
+    emscripten::function("readProject", &tarnvik::web::ReadProject);
+    emscripten::function("importPointsCsv", &tarnvik::web::ImportPointsCsv);
+    emscripten::function("removePoint", &tarnvik::web::RemovePoint);
+    emscripten::function("projectCsv", &tarnvik::web::ProjectCsv);
+    emscripten::function("projectReport", &tarnvik::web::ProjectReportHtml);
 }

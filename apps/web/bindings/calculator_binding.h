@@ -104,6 +104,14 @@ class CalculatorBinding {
     // again where key differs from the last answer's conditionsKey.
     emscripten::val FinderConditions();
 
+    // "Add to project": the window's inputs as a point of the project in
+    // projectText ("" for a new one). fields: {tag, note, requiredMin,
+    // requiredMax, replace}, texts as typed. Returns {text, error}: the
+    // project's new file text, or why the point was not added (no tag, a
+    // tag in use without replace, a required flow that is no number, a
+    // project that cannot be read whole) with text unchanged.
+    emscripten::val AddToProject(const std::string& projectText, const emscripten::val& fields);
+
   private:
     CalculationContext CurrentContext() const;
 

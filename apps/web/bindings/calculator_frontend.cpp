@@ -10,9 +10,12 @@
 #include "frontend/copied_results.h"
 #include "frontend/current_ranges.h"
 #include "frontend/documents_refusal.h"
+#include "frontend/form_text.h"
 #include "frontend/results_in_words.h"
 #include "frontend/rows_table.h"
 #include "js_values.h"
+#include "project/point_from_window.h"
+#include "project/project_file.h"
 #include "session/unit_conversion.h"
 #include "sizing/range_chart.h"
 #include "sizing/range_chart_svg.h"
@@ -188,6 +191,40 @@ val CalculatorBinding::FinderConditions() {
     val out = val::object();
     out.set("text", frontend::ConditionsSentence(set));
     out.set("key", frontend::ConditionsKey(set));
+    return out;
+}
+
+emscripten::val CalculatorBinding::AddToProject(const std::string& projectText,
+                                                const emscripten::val& fields) {
+    emscripten::val out = emscripten::val::object();
+    project::Project p;
+    std::string error;
+    if (!projectText.empty()) {
+        project::ProjectReading reading = project::ReadProjectText(projectText);
+        error = !reading.error.empty()         ? reading.error
+                : !reading.pointErrors.empty() ? reading.pointErrors.front()
+                                               : std::string();
+        p = std::move(reading.project);
+    }
+    project::MeasuringPoint point = project::PointFromWindow(dlg_.Window(), Pipe());
+    point.tag = std::string(frontend::TrimmedFormText(Text(FieldOf(fields, "tag"))));
+    point.note = std::string(frontend::TrimmedFormText(Text(FieldOf(fields, "note"))));
+    const std::string low(frontend::TrimmedFormText(Text(FieldOf(fields, "requiredMin"))));
+    const std::string high(frontend::TrimmedFormText(Text(FieldOf(fields, "requiredMax"))));
+    if (!low.empty()) point.requiredMin = low;
+    if (!high.empty()) point.requiredMax = high;
+    if (error.empty()) error = project::PointProblem(point);
+    project::MeasuringPoint* existing = error.empty() ? p.Find(point.tag) : nullptr;
+    if (existing && !FieldOf(fields, "replace").isTrue())
+        error = "the tag \"" + point.tag + "\" is in the project already";
+    if (error.empty()) {
+        if (existing)
+            *existing = point;
+        else
+            p.points.push_back(point);
+    }
+    out.set("error", error);
+    out.set("text", error.empty() ? project::ProjectText(p) : projectText);
     return out;
 }
 
