@@ -106,12 +106,25 @@ std::vector<BoxReading> MarkedBoxes(const dialog::Dialog& window) {
 
 std::string FirstOutOfRange(const dialog::Dialog& window, std::string_view optionPrefix,
                             std::string_view asTyped) {
+    // Every batch line asks this, and only a box read whole can be out of
+    // range: no reading texts are made for the boxes that are in range.
+    const float inlet = static_cast<float>(ParseNumber(window.GetText(id::kInletPressure)));
     for (const InputBox& box : InputBoxes()) {
-        const BoxReading r = ReadInputBox(window, box);
-        if (r.outOfRange.empty()) continue;
+        if (!window.IsEnabled(box.control)) continue;
+        std::string_view text = window.GetText(box.control);
+        std::string pointed;
+        if (box.quantity == BoxQuantity::Diameter) {
+            pointed = text;
+            CommasToPoints(pointed);
+            text = pointed;
+        }
+        if (!ReadsWhole(text)) continue;
+        const std::string outOfRange =
+            OutOfRange(box, static_cast<float>(ParseNumber(text)), inlet);
+        if (outOfRange.empty()) continue;
         return std::string(optionPrefix) + std::string(box.key) + " " +
                session::Quoted(window.GetText(box.control)) + " is out of its physical range (" +
-               r.outOfRange + "); give " + std::string(asTyped) + " to calculate with it as it is";
+               outOfRange + "); give " + std::string(asTyped) + " to calculate with it as it is";
     }
     return "";
 }
