@@ -177,6 +177,28 @@ INSTANTIATE_TEST_SUITE_P(CopyAndSheet, WindowDocumentsRefused,
                                                        L"Save sizing sheet"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(WindowDocumentsRefused, TheReasonIsAWarningOwnedByTheWindow) {
+    RunWindow([](WindowDriver& d, CTarnvikDlg&, WindowView&) {
+        d.Choose(id::kSensorType, kQA70);
+        std::thread typing([&] { d.Type(id::kProcessPressure, L"-2"); });
+        if (HWND box = WaitForMessageBox(d.Window())) SendMessageW(box, WM_COMMAND, IDOK, 0);
+        typing.join();
+        // The refusal waits for its answer like every message box.
+        std::thread pressing([&] { d.PressCtrl(id::kInletTemperature, 'C'); });
+        HWND box = WaitForMessageBox(d.Window());
+        EXPECT_NE(box, nullptr);
+        if (box) {
+            EXPECT_EQ(WindowText(box), L"Copy results");
+            EXPECT_EQ(GetWindow(box, GW_OWNER), d.Window());
+            EXPECT_NE(MessageBoxText(box).find(L"Correct the process pressure"),
+                      std::wstring::npos);
+            SendMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+        pressing.join();
+        EXPECT_TRUE(IsWindow(d.Window()));
+    });
+}
+
 // A folder of its own under the temporary folder, named beyond ASCII.
 std::wstring ScratchFolder() {
     wchar_t temp[MAX_PATH] = {};

@@ -130,6 +130,8 @@ TEST(WindowUnitConversion, IsOfferedInTheBoxMenuAndTypedOnCtrlT) {
 
         d.PressCtrl(id::kProcessPressure, 'T');
         EXPECT_EQ(d.Text(id::kProcessPressure), L"6.8947573");
+        // As typing is: Ctrl+Z in the box takes it back.
+        d.OnWindowThread([box] { EXPECT_NE(SendMessageW(box, EM_CANUNDO, 0, 0), 0); });
         // Typed as the user types: the window computed with it.
         EXPECT_NE(d.Text(id::kMaxFlow), maxFlowAt100);
         EXPECT_TRUE(ReadMark(d, view, id::kProcessPressure).marked.empty());
