@@ -26,8 +26,8 @@ constexpr UINT_PTR kControlSubclass = 1;
 constexpr int kModelBaseX = 6;
 constexpr int kModelBaseY = 13;
 
-// The frame around a marked box: the red of the status line's kin, two
-// pixels at 96 dpi just outside the box's own edge.
+// The frame around a marked box: the dark red the other windows mark a
+// box with, two pixels at 96 dpi just outside the box's own edge.
 constexpr COLORREF kMarkColour = RGB(0xC0, 0x00, 0x00);
 constexpr int kMarkWidth = 2;
 // Long enough for the conversion's sentence on three lines at most.
@@ -428,6 +428,9 @@ void WindowView::OnDpiChanged() {
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     fonts_ = std::move(fonts);
+    if (tooltip_)
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0,
+                     MulDiv(kTooltipWidth, static_cast<int>(GetDpiForWindow(window_)), 96));
     InvalidateRect(window_, nullptr, TRUE);
 }
 
