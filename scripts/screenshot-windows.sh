@@ -12,6 +12,10 @@
 #                                the menu of the profile factor's box (a
 #                                right click): its own entries and the
 #                                window's commands
+#   scripts/screenshot-windows.sh --marked OUT.png
+#                                QA70 with "100 psig" typed into the process
+#                                pressure box: its red frame, and its menu
+#                                (Shift+F10) offering the conversion
 #
 # Uses its own wine prefix per scale (build/windows/wine-prefix-x11-DPI),
 # with wine's X11 driver instead of the tests' null driver, so the tests'
@@ -26,6 +30,7 @@ while [ $# -gt 1 ]; do
     --dpi) dpi=$2; shift 2 ;;
     --pipe-sizes) what=pipe-sizes; shift ;;
     --box-menu) what=box-menu; shift ;;
+    --marked) what=marked; shift ;;
     *) break ;;
   esac
 done
@@ -70,6 +75,24 @@ xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
   if [ "$what" = box-menu ]; then
     # The profile factor box; the window sits at the desktop corner.
     xdotool mousemove $((95 * dpi / 96)) $((259 * dpi / 96)) click 3
+    sleep 1
+  fi
+  if [ "$what" = marked ]; then
+    # With the mouse (the window sits at the desktop corner; the arrow
+    # keys do not reach wine here): QA70, the seventh entry of the sensor
+    # list; a double click on the process pressure text selects it, the
+    # typing replaces it, and a right click opens the box menu.
+    # (TARNVIK_QA70_Y: where QA70 is in the open list, at 96 dpi.)
+    xdotool mousemove $((141 * dpi / 96)) $((81 * dpi / 96)) click 1
+    sleep 0.5
+    xdotool mousemove $((80 * dpi / 96)) $((${TARNVIK_QA70_Y:-176} * dpi / 96)) click 1
+    sleep 0.5
+    xdotool mousemove $((612 * dpi / 96)) $((376 * dpi / 96)) click --repeat 2 1
+    sleep 0.3
+    xdotool type --delay 50 "100 psig"
+    sleep 0.5
+    # At the box corner, so that the menu leaves its text in sight.
+    xdotool mousemove $((650 * dpi / 96)) $((381 * dpi / 96)) click 3
     sleep 1
   fi
   if [ "$what" = pipe-sizes ]; then

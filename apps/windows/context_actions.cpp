@@ -4,7 +4,9 @@
 
 #include "core/control_ids.h"
 #include "dialog/dialog.h"
+#include "frontend/box_reading.h"
 #include "frontend/copied_results.h"
+#include "frontend/documents_refusal.h"
 #include "pipe_sizes_dialog.h"
 #include "portable/file_replace.h"
 #include "portable/local_date.h"
@@ -17,6 +19,18 @@ namespace tarnvik::windows {
 namespace {
 
 enum Command : UINT { kPipeSizes = 1, kSaveSheet, kCopyResults };
+// An edit box's own entries, and the box's unit conversion.
+enum EditCommand : UINT { kUndo = 100, kCut, kCopy, kPaste, kDelete, kSelectAll, kConvertUnit };
+
+// A menu shows "&" as the next letter's mnemonic; a typed unit keeps it.
+std::wstring MenuText(const std::wstring& text) {
+    std::wstring out;
+    for (const wchar_t c : text) {
+        if (c == L'&') out += L'&';
+        out += c;
+    }
+    return out;
+}
 
 bool ControlDown() {
     return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0;
@@ -63,6 +77,9 @@ ContextActions::ContextActions(HINSTANCE instance, dialog::Dialog& model,
     prompts_.showError = [](HWND owner, const std::wstring& text) {
         MessageBoxW(owner, text.c_str(), L"Save sizing sheet", MB_OK | MB_ICONWARNING);
     };
+    prompts_.showRefusal = [](HWND owner, const std::wstring& title, const std::wstring& text) {
+        MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONWARNING);
+    };
 }
 
 void ContextActions::AppendCommands(HMENU menu) {
@@ -108,8 +125,7 @@ void ContextActions::ShowMenu(POINT screen) {
     RunCommand(chosen);
 }
 
-void ContextActions::ShowEditMenu(HWND edit, POINT screen) {
-    screen = MenuPoint(screen);
+HMENU ContextActions::MakeEditMenu(HWND edit) const {
     const bool writable =
         (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) == 0 && IsWindowEnabled(edit);
     DWORD start = 0, end = 0;
@@ -117,8 +133,13 @@ void ContextActions::ShowEditMenu(HWND edit, POINT screen) {
     const bool selected = start != end;
     const bool text = GetWindowTextLengthW(edit) > 0;
     const auto flag = [](bool on) { return static_cast<UINT>(MF_STRING | (on ? 0 : MF_GRAYED)); };
-    enum : UINT { kUndo = 100, kCut, kCopy, kPaste, kDelete, kSelectAll };
     HMENU menu = CreatePopupMenu();
+    if (const auto offer = OfferFor(edit)) {
+        const std::wstring entry =
+            Wide(offer->action + " (" + offer->number + " " + offer->unit + ")");
+        AppendMenuW(menu, MF_STRING, kConvertUnit, (MenuText(entry) + L"\tCtrl+T").c_str());
+        AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    }
     AppendMenuW(menu, flag(writable && SendMessageW(edit, EM_CANUNDO, 0, 0)), kUndo, L"&Undo");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, flag(writable && selected), kCut, L"Cu&t");
@@ -130,6 +151,12 @@ void ContextActions::ShowEditMenu(HWND edit, POINT screen) {
     AppendMenuW(menu, flag(text), kSelectAll, L"Select &All");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendCommands(menu);
+    return menu;
+}
+
+void ContextActions::ShowEditMenu(HWND edit, POINT screen) {
+    screen = MenuPoint(screen);
+    HMENU menu = MakeEditMenu(edit);
     const auto chosen =
         static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                          screen.x, screen.y, 0, window_, nullptr));
@@ -153,6 +180,9 @@ void ContextActions::ShowEditMenu(HWND edit, POINT screen) {
         case kSelectAll:
             SendMessageW(edit, EM_SETSEL, 0, -1);
             break;
+        case kConvertUnit:
+            ConvertUnit(edit);
+            break;
         default:
             RunCommand(chosen);
             break;
@@ -168,6 +198,10 @@ bool ContextActions::HandleKey(HWND control, WPARAM key) {
         case 'S':
             SaveSizingSheet();
             return true;
+        case 'T':
+            // Taken with or without an offer: the box would beep at Ctrl+T.
+            ConvertUnit(control);
+            return true;
         case 'C':
             // An edit box with selected text copies its selection.
             if (IsEditWithSelection(control)) return false;
@@ -179,7 +213,7 @@ bool ContextActions::HandleKey(HWND control, WPARAM key) {
 }
 
 bool ContextActions::IsShortcutCharacter(WPARAM character) {
-    return character == 0x04 || character == 0x13;  // Ctrl+D, Ctrl+S
+    return character == 0x04 || character == 0x13 || character == 0x14;  // Ctrl+D, S, T
 }
 
 void ContextActions::OpenPipeSizes() {
@@ -208,7 +242,35 @@ void ContextActions::AfterUserInput() {
     pipe_.ForgetIfStale(model_);
 }
 
+std::optional<session::ConversionOffer> ContextActions::OfferFor(HWND edit) const {
+    if (!edit || GetParent(edit) != window_) return std::nullopt;
+    const int id = GetDlgCtrlID(edit);
+    const frontend::InputBox* box = frontend::FindInputBox(id);
+    if (!box || !model_.IsEnabled(id)) return std::nullopt;
+    return session::OfferConversion(*box, model_.GetText(id));
+}
+
+bool ContextActions::ConvertUnit(HWND edit) {
+    const auto offer = OfferFor(edit);
+    if (!offer) return false;
+    // Through the box, as TypePipe types: EN_CHANGE brings it to the
+    // model, and Ctrl+Z in the box takes it back.
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    SendMessageW(edit, EM_REPLACESEL, TRUE,
+                 reinterpret_cast<LPARAM>(Wide(offer->converted).c_str()));
+    return true;
+}
+
+bool ContextActions::RefusedDocuments(const wchar_t* title) {
+    const std::string why = frontend::WhyNoDocuments(model_);
+    if (why.empty()) return false;
+    prompts_.showRefusal(window_, title, Wide(why));
+    return true;
+}
+
 void ContextActions::CopyResults() {
+    if (RefusedDocuments(L"Copy results")) return;
     const std::string text =
         frontend::CopiedResultsText(ReadCalculationContext(model_, PipeName()));
     PutOnClipboard(window_, Wide(text));
@@ -221,6 +283,7 @@ std::wstring ContextActions::SuggestedSheetPath(const std::wstring& fileName) co
 }
 
 void ContextActions::SaveSizingSheet() {
+    if (RefusedDocuments(L"Save sizing sheet")) return;
     const std::optional<frontend::SheetFields> fields = prompts_.askFields(window_, fields_);
     if (!fields) return;
     fields_ = *fields;

@@ -7,7 +7,13 @@
 //  - "Save sizing sheet…" (Ctrl+S): the calculation as a printable page,
 //    then the offer to open it in the browser;
 //  - "Copy results" (Ctrl+C where no text is selected): the inputs and
-//    results as tab-separated lines (CF_UNICODETEXT).
+//    results as tab-separated lines (CF_UNICODETEXT);
+//  - "Type … bar(g)" (Ctrl+T) in a box holding a number with a unit the
+//    box knows ("100 psig" in the bar(g) box): types the converted number
+//    into the box as the user would type it. It heads the box's menu
+//    where the box offers one.
+// The sheet and the copy are refused, with the reason, while the window's
+// results belong to other inputs than its boxes show.
 // A modal dialog's own message loop has no place for an accelerator
 // table, so the window's controls are subclassed and hand their keys here
 // (WindowView::ControlProc); a subclass carries this object, where a
@@ -23,6 +29,7 @@
 #include "core/civil_date.h"
 #include "frontend/calculation_sheet.h"
 #include "frontend/chosen_pipe.h"
+#include "session/unit_conversion.h"
 #include "sizing/pipe_dimensions.h"
 
 namespace tarnvik::dialog {
@@ -49,6 +56,9 @@ struct ActionPrompts {
         offerToOpen;
     // A failure to report (the sheet could not be written).
     std::function<void(HWND owner, const std::wstring& text)> showError;
+    // Why the sheet or the copy (title) is refused now.
+    std::function<void(HWND owner, const std::wstring& title, const std::wstring& text)>
+        showRefusal;
 };
 
 class ContextActions {
@@ -65,10 +75,13 @@ class ContextActions {
     // with the window's commands below it, at a screen point as ShowMenu.
     // What it cuts, pastes or deletes reaches the model as typing does.
     void ShowEditMenu(HWND edit, POINT screen);
+    // That menu, for edit as it stands: the box's unit conversion first
+    // where it offers one. The caller destroys it.
+    HMENU MakeEditMenu(HWND edit) const;
     // The window's shortcuts, for a key pressed in control; true when
     // taken (the key then goes no further).
     bool HandleKey(HWND control, WPARAM key);
-    // True for a character the shortcuts produce (Ctrl+D, Ctrl+S), which
+    // True for a character the shortcuts produce (Ctrl+D, Ctrl+S, Ctrl+T), which
     // an edit box would otherwise beep at.
     static bool IsShortcutCharacter(WPARAM character);
 
@@ -79,6 +92,13 @@ class ContextActions {
     bool TypePipe(const sizing::PipeSize& pipe);
     void SaveSizingSheet();
     void CopyResults();
+    // The conversion the input box edit offers for its text now (see
+    // session::OfferConversion); nothing for another control, a disabled
+    // box or a text without a unit the box knows.
+    std::optional<session::ConversionOffer> OfferFor(HWND edit) const;
+    // Types that conversion into edit through the box itself, as a user's
+    // typing reaches the model; false, and nothing typed, without one.
+    bool ConvertUnit(HWND edit);
 
     // The pipe the diameter box shows; empty once the box changed.
     std::string PipeName() const;
@@ -90,6 +110,9 @@ class ContextActions {
   private:
     // The window's three commands, appended to menu.
     static void AppendCommands(HMENU menu);
+    // Shows why the results may not leave the window now, and true, where
+    // they may not (frontend::WhyNoDocuments); else false.
+    bool RefusedDocuments(const wchar_t* title);
     void RunCommand(UINT command);
     // A keyboard request (x and y -1) at the focused control's corner.
     POINT MenuPoint(POINT screen) const;

@@ -4,9 +4,11 @@
 #include <windowsx.h>
 
 #include "calculator_template.h"
+#include "frontend/box_reading.h"
 #include "frontend/caret.h"
 #include "logo_painter.h"
 #include "resources/resource_ids.h"
+#include "session/unit_conversion.h"
 #include "ui/control_presentation.h"
 #include "ui/tarnvik_dlg.h"
 #include "wide_text.h"
@@ -23,6 +25,24 @@ constexpr UINT_PTR kControlSubclass = 1;
 // The nominal dialog base units of the model's pixel positions.
 constexpr int kModelBaseX = 6;
 constexpr int kModelBaseY = 13;
+
+// The frame around a marked box: the dark red the other windows mark a
+// box with, two pixels at 96 dpi just outside the box's own edge.
+constexpr COLORREF kMarkColour = RGB(0xC0, 0x00, 0x00);
+constexpr int kMarkWidth = 2;
+// Long enough for the conversion's sentence on three lines at most.
+constexpr int kTooltipWidth = 360;
+
+// What a marked box says of itself; empty for a box read whole and in range.
+std::string MarkText(const dialog::Dialog& model, const frontend::InputBox& box) {
+    const frontend::BoxReading reading = frontend::ReadInputBox(model, box);
+    if (!reading.Marked()) return {};
+    std::string words = reading.description;
+    if (model.IsEnabled(box.control))
+        if (auto offer = session::OfferConversion(box, model.GetText(box.control)))
+            words += "; " + offer->sentence + ": Ctrl+T types it";
+    return words;
+}
 
 bool IsEdit(ControlKind kind) {
     return kind == ControlKind::InputBox || kind == ControlKind::OutputBox;
@@ -83,7 +103,22 @@ HWND WindowView::ControlWindow(int id) const {
 
 AccessibleLabel WindowView::LabelOf(std::size_t index) const {
     const AccessibleText text = DescribeControl(model_, index);
+    if (index < markTexts_.size() && !markTexts_[index].empty())
+        return {Wide(text.name), markTexts_[index]};
     return {Wide(text.name), Wide(text.description)};
+}
+
+std::wstring WindowView::TooltipOf(std::size_t index) const {
+    if (!tooltip_ || index >= controls_.size()) return {};
+    std::wstring text(1024, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(controls_[index]);
+    tool.lpszText = text.data();
+    SendMessageW(tooltip_, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(lstrlenW(text.c_str()));
+    return text;
 }
 
 INT_PTR CALLBACK WindowView::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -147,8 +182,10 @@ void WindowView::OnInitDialog() {
         SetWindowSubclass(controls_[i], &WindowView::ControlProc, kControlSubclass,
                           reinterpret_cast<DWORD_PTR>(this));
     }
+    markTexts_.assign(controls.size(), std::wstring());
     fonts_ = std::make_unique<ResultFonts>(DialogDpi(window_));
     actions_->SetWindow(window_);
+    CreateTooltips();
     {
         // The start-up's own writes are the behaviour's, not the user's.
         mirroring_ = true;
@@ -216,8 +253,88 @@ void WindowView::Mirror() {
         SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
         iconShown_ = true;
     }
+    MirrorMarks();
     mirroring_ = false;
     mirroredRevision_ = model_.Revision();
+}
+
+void WindowView::CreateTooltips() {
+    // One tooltip window for every input box; a tool with no text shows
+    // nothing, so an unmarked box has none.
+    tooltip_ =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr, instance_, nullptr);
+    if (!tooltip_) return;
+    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0,
+                 MulDiv(kTooltipWidth, static_cast<int>(GetDpiForWindow(window_)), 96));
+    const auto controls = model_.Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!frontend::FindInputBox(controls[i].id)) continue;
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = reinterpret_cast<UINT_PTR>(controls_[i]);
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+void WindowView::MirrorMarks() {
+    const auto controls = model_.Controls();
+    std::vector<int> marked;
+    for (std::size_t i = 0; i < controls.size() && i < controls_.size(); ++i) {
+        const frontend::InputBox* box = frontend::FindInputBox(controls[i].id);
+        if (!box) continue;
+        std::wstring text = Wide(MarkText(model_, *box));
+        if (!text.empty()) marked.push_back(box->control);
+        if (text == markTexts_[i]) continue;
+        const bool frameChanged = text.empty() != markTexts_[i].empty();
+        markTexts_[i] = std::move(text);
+        if (tooltip_) {
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.hwnd = window_;
+            tool.uId = reinterpret_cast<UINT_PTR>(controls_[i]);
+            tool.lpszText = markTexts_[i].data();
+            SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+        // A screen reader reading the box hears the new description.
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, controls_[i], OBJID_CLIENT, CHILDID_SELF);
+        if (frameChanged) {
+            const RECT frame = MarkFrame(controls_[i]);
+            RedrawWindow(window_, &frame, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        }
+    }
+    marked_ = std::move(marked);
+}
+
+RECT WindowView::MarkFrame(HWND box) const {
+    RECT r{};
+    GetWindowRect(box, &r);
+    MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&r), 2);
+    const int width = MulDiv(kMarkWidth, static_cast<int>(GetDpiForWindow(window_)), 96);
+    InflateRect(&r, width, width);
+    return r;
+}
+
+void WindowView::PaintFrames(HDC dc) const {
+    if (marked_.empty()) return;
+    // Only the face around each box: the box, its size and its style stay
+    // as the template makes them.
+    const int width = MulDiv(kMarkWidth, static_cast<int>(GetDpiForWindow(window_)), 96);
+    HBRUSH brush = CreateSolidBrush(kMarkColour);
+    for (const int id : marked_) {
+        HWND box = ControlWindow(id);
+        if (!box) continue;
+        RECT r = MarkFrame(box);
+        for (int k = 0; k < width; ++k) {
+            ::FrameRect(dc, &r, brush);
+            InflateRect(&r, -1, -1);
+        }
+    }
+    DeleteObject(brush);
 }
 
 void WindowView::MirrorControl(std::size_t index) {
@@ -282,6 +399,7 @@ void WindowView::OnPaint() {
     RECT outer;
     GetWindowRect(window_, &outer);
     PaintLogo(instance_, dc, outer, fonts_ ? fonts_->Dpi() : 96);
+    PaintFrames(dc);
     if (IsIconic(window_) && bigIcon_) {
         RECT client;
         GetClientRect(window_, &client);
@@ -310,6 +428,9 @@ void WindowView::OnDpiChanged() {
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     fonts_ = std::move(fonts);
+    if (tooltip_)
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0,
+                     MulDiv(kTooltipWidth, static_cast<int>(GetDpiForWindow(window_)), 96));
     InvalidateRect(window_, nullptr, TRUE);
 }
 

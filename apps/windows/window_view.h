@@ -7,7 +7,11 @@
 // labels. Its own writes never re-enter the behaviour: a guard flag stands
 // around them, as EN_CHANGE follows every SetWindowTextW at once.
 // Around the model it draws what the window's platform draws: the logo,
-// the red status line, the icon, the result fonts, the message box.
+// the red status line, the icon, the result fonts, the message box. An
+// input box the window reads differently from its text (in part, not a
+// number, out of its physical range) is marked: a red frame on the
+// dialog's face around it, what was read as its accessible description
+// and its tooltip, with the unit conversion on offer (Ctrl+T).
 #pragma once
 
 #include <windows.h>
@@ -56,8 +60,14 @@ class WindowView {
     const dialog::Dialog& Model() const { return model_; }
 
     // What a screen reader is told for the control at template position
-    // index: the library's name and description.
+    // index: the library's name and description; for a marked box, its
+    // mark's text as the description.
     AccessibleLabel LabelOf(std::size_t index) const;
+    // The input boxes marked now, by control id in template order.
+    const std::vector<int>& MarkedBoxes() const { return marked_; }
+    // The tooltip of the control at template position index; empty for
+    // none.
+    std::wstring TooltipOf(std::size_t index) const;
 
   private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -75,6 +85,13 @@ class WindowView {
     void AfterUserInput();
     void Mirror();
     void MirrorControl(std::size_t index);
+    // The marks of the input boxes: tooltips, descriptions and frames
+    // where they changed.
+    void MirrorMarks();
+    void CreateTooltips();
+    // Where a marked box's frame is drawn, in the dialog's client pixels.
+    RECT MarkFrame(HWND box) const;
+    void PaintFrames(HDC dc) const;
     void ShowMessageBox(std::string_view text, std::string_view caption);
     // A position of the model (pixels at 96 dpi in 6 x 13 px dialog base
     // units) in this window's pixels.
@@ -94,6 +111,9 @@ class WindowView {
     HWND window_ = nullptr;
     std::vector<HWND> controls_;  // by template position
     std::vector<Shown> shown_;
+    std::vector<std::wstring> markTexts_;  // by template position; empty: unmarked
+    std::vector<int> marked_;              // control ids, in template order
+    HWND tooltip_ = nullptr;
     std::unique_ptr<ResultFonts> fonts_;
     HICON bigIcon_ = nullptr;
     HICON smallIcon_ = nullptr;

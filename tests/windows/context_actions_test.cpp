@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "core/control_ids.h"
 #include "sensors/sensor_positions.h"
@@ -18,22 +19,6 @@
 
 namespace tarnvik::windows::testing {
 namespace {
-
-// Ctrl+key pressed in control, with the window thread's key state saying
-// that Ctrl is down while the key is handled.
-void PressCtrl(WindowDriver& d, int id, WPARAM key) {
-    HWND control = d.Control(id);
-    d.OnWindowThread([control, key] {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        SetKeyboardState(keys);
-        SetFocus(control);
-        SendMessageW(control, WM_KEYDOWN, key, 1);
-        keys[VK_CONTROL] = 0;
-        SetKeyboardState(keys);
-    });
-}
 
 void ClearClipboard() {
     for (int i = 0; i < 50 && !OpenClipboard(nullptr); ++i) Sleep(10);
@@ -65,7 +50,7 @@ TEST(WindowCopyResults, CtrlCWithoutSelectionCopiesTabSeparatedLines) {
         d.Choose(id::kSensorType, kQA70);
         d.Click(id::kUnitKgh);
         d.Type(id::kProcessPressure, L"7");
-        PressCtrl(d, id::kInletTemperature, 'C');
+        d.PressCtrl(id::kInletTemperature, 'C');
         const std::wstring copied = ClipboardText();
         for (const wchar_t* line : {L"Sensor type\tQA70\t\r\n", L"Process pressure\t7\tbar(g)\r\n",
                                     L"Max. flow\t1589.4\tkg/h\r\n", L"Min. flow\t166.7\tkg/h\r\n"})
@@ -81,7 +66,7 @@ TEST(WindowCopyResults, CtrlCWithSelectedTextCopiesTheSelection) {
         ClearClipboard();
         HWND box = d.Control(id::kProfileFactor);
         d.OnWindowThread([box] { SendMessageW(box, EM_SETSEL, 0, -1); });
-        PressCtrl(d, id::kProfileFactor, 'C');
+        d.PressCtrl(id::kProfileFactor, 'C');
         // The box copies its own selection on the character Ctrl+C makes;
         // the window's command left the clipboard alone.
         EXPECT_EQ(ClipboardText().find(L"Max. flow"), std::wstring::npos);
@@ -99,7 +84,7 @@ TEST(WindowPipeSizes, TheChosenPipeIsTypedIntoTheDiameterBox) {
             };
         });
         d.Choose(id::kSensorType, kQA30);
-        PressCtrl(d, id::kSensorType, 'D');
+        d.PressCtrl(id::kSensorType, 'D');
         EXPECT_TRUE(asked);
         EXPECT_EQ(d.Text(id::kDiameter), L"52.48");
         // tarnvik-calc --sensor QA30 --pipe "NPS 2 Sch 40" (pipe.golden).
@@ -107,11 +92,11 @@ TEST(WindowPipeSizes, TheChosenPipeIsTypedIntoTheDiameterBox) {
         EXPECT_EQ(d.Text(id::kMaxFlow), L"585.9");
         EXPECT_EQ(d.Text(id::kMinFlow), L"2.3");
         // The copied results name the pipe while the box shows it ...
-        PressCtrl(d, id::kSensorType, 'C');
+        d.PressCtrl(id::kSensorType, 'C');
         EXPECT_NE(ClipboardText().find(L"Pipe\tNPS 2 Sch 40\t\r\n"), std::wstring::npos);
         // ... and forget it once the user types over it.
         d.Type(id::kDiameter, L"52.5");
-        PressCtrl(d, id::kSensorType, 'C');
+        d.PressCtrl(id::kSensorType, 'C');
         EXPECT_EQ(ClipboardText().find(L"NPS 2 Sch 40"), std::wstring::npos);
     });
 }
@@ -128,10 +113,89 @@ TEST(WindowPipeSizes, ASensorWithSectionsTakesNoPipeAndSaysWhy) {
             };
         });
         const std::wstring before = d.Text(id::kDiameter);
-        PressCtrl(d, id::kSensorType, 'D');  // QA10: measuring sections
+        d.PressCtrl(id::kSensorType, 'D');  // QA10: measuring sections
         EXPECT_FALSE(offered);
         EXPECT_FALSE(why.empty());
         EXPECT_EQ(d.Text(id::kDiameter), before);
+    });
+}
+
+struct RefusalCase {
+    const char* name;
+    WPARAM key;
+    const wchar_t* title;
+};
+
+class WindowDocumentsRefused : public ::testing::TestWithParam<RefusalCase> {};
+
+// After "Pressure is not correct!" the box holds -2 bar(g) beside the
+// results of 6 bar(g): neither may leave the window until it is corrected.
+TEST_P(WindowDocumentsRefused, AfterARejectedPressureUntilTheBoxIsCorrected) {
+    const RefusalCase& c = GetParam();
+    RunWindow([&](WindowDriver& d, CTarnvikDlg&, WindowView& view) {
+        std::wstring title, why;
+        int sheetsAsked = 0;
+        d.OnWindowThread([&] {
+            ActionPrompts& p = view.Actions().Prompts();
+            p.showRefusal = [&](HWND, const std::wstring& t, const std::wstring& w) {
+                title = t;
+                why = w;
+            };
+            p.askFields = [&](HWND, const frontend::SheetFields&) {
+                ++sheetsAsked;
+                return std::optional<frontend::SheetFields>();  // cancelled
+            };
+        });
+        d.Choose(id::kSensorType, kQA70);
+        std::thread typing([&] { d.Type(id::kProcessPressure, L"-2"); });
+        if (HWND box = WaitForMessageBox(d.Window())) SendMessageW(box, WM_COMMAND, IDOK, 0);
+        typing.join();
+
+        ClearClipboard();
+        d.PressCtrl(id::kInletTemperature, c.key);
+        EXPECT_EQ(title, c.title);
+        EXPECT_NE(why.find(L"-2 bar(g)"), std::wstring::npos) << Utf8(why);
+        EXPECT_NE(why.find(L"Correct the process pressure"), std::wstring::npos) << Utf8(why);
+        EXPECT_EQ(sheetsAsked, 0);
+        EXPECT_EQ(ClipboardText(), L"");
+
+        title.clear();
+        d.Type(id::kProcessPressure, L"-1");
+        d.PressCtrl(id::kInletTemperature, c.key);
+        EXPECT_EQ(title, L"");
+        if (c.key == 'C')
+            EXPECT_NE(ClipboardText().find(L"Process pressure\t-1\tbar(g)\r\n"),
+                      std::wstring::npos);
+        else
+            EXPECT_EQ(sheetsAsked, 1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(CopyAndSheet, WindowDocumentsRefused,
+                         ::testing::Values(RefusalCase{"CopyResults", 'C', L"Copy results"},
+                                           RefusalCase{"SaveSizingSheet", 'S',
+                                                       L"Save sizing sheet"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WindowDocumentsRefused, TheReasonIsAWarningOwnedByTheWindow) {
+    RunWindow([](WindowDriver& d, CTarnvikDlg&, WindowView&) {
+        d.Choose(id::kSensorType, kQA70);
+        std::thread typing([&] { d.Type(id::kProcessPressure, L"-2"); });
+        if (HWND box = WaitForMessageBox(d.Window())) SendMessageW(box, WM_COMMAND, IDOK, 0);
+        typing.join();
+        // The refusal waits for its answer like every message box.
+        std::thread pressing([&] { d.PressCtrl(id::kInletTemperature, 'C'); });
+        HWND box = WaitForMessageBox(d.Window());
+        EXPECT_NE(box, nullptr);
+        if (box) {
+            EXPECT_EQ(WindowText(box), L"Copy results");
+            EXPECT_EQ(GetWindow(box, GW_OWNER), d.Window());
+            EXPECT_NE(MessageBoxText(box).find(L"Correct the process pressure"),
+                      std::wstring::npos);
+            SendMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+        pressing.join();
+        EXPECT_TRUE(IsWindow(d.Window()));
     });
 }
 
@@ -180,7 +244,7 @@ TEST(WindowSizingSheet, CtrlSWritesTheSheetAndOffersToOpenIt) {
             };
         });
         d.Choose(id::kSensorType, kQA30);
-        PressCtrl(d, id::kDiameter, 'S');
+        d.PressCtrl(id::kDiameter, 'S');
         EXPECT_NE(suggested.find(L"QA30 sizing sheet 2024-05-17.html"), std::wstring::npos);
         EXPECT_EQ(offered, path);
     });
@@ -207,7 +271,7 @@ TEST(WindowSizingSheet, AFileThatCannotBeWrittenIsReportedAndNothingOffered) {
             p.offerToOpen = [&](HWND, const std::wstring&, const std::wstring&) { offered = true; };
             p.showError = [&](HWND, const std::wstring& text) { error = text; };
         });
-        PressCtrl(d, id::kDiameter, 'S');
+        d.PressCtrl(id::kDiameter, 'S');
         EXPECT_FALSE(offered);
         EXPECT_NE(error.find(path), std::wstring::npos) << Utf8(error);
     });

@@ -62,6 +62,20 @@ void WindowDriver::PressKey(int id, WPARAM key) {
     PostMessageW(control, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
 }
 
+void WindowDriver::PressCtrl(int id, WPARAM key) {
+    HWND control = Control(id);
+    OnWindowThread([control, key] {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        SetFocus(control);
+        SendMessageW(control, WM_KEYDOWN, key, 1);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+    });
+}
+
 void WindowDriver::OnWindowThread(const std::function<void()>& work) const {
     SendMessageW(window_, kRunOnWindowThread, 0, reinterpret_cast<LPARAM>(&work));
 }

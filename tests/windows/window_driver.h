@@ -32,6 +32,9 @@ class WindowDriver {
     void Click(int id);                           // a radio
     // A key as the keyboard delivers it to the control with the focus.
     void PressKey(int id, WPARAM key);
+    // Ctrl+key pressed in the control, with the window thread's key state
+    // saying that Ctrl is down while the key is handled.
+    void PressCtrl(int id, WPARAM key);
 
     // Runs work on the window's thread and waits for it.
     void OnWindowThread(const std::function<void()>& work) const;
