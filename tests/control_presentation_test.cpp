@@ -78,6 +78,64 @@ TEST_F(ControlPresentationTest, RadiosNameTheirGroup) {
     EXPECT_EQ(Of(id::kDiameter).group, "");
 }
 
+// A driver hides the labels that name a control it names itself: each
+// such label must be one whose text that control's name reads, and only
+// the status line, which names nothing, is left to be read as text.
+TEST_F(ControlPresentationTest, EveryLabelNamesTheControlWhoseNameItIs) {
+    const auto controls = window().Controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const int named = ControlNamedBy(window(), i);
+        if (controls[i].kind != dialog::ControlKind::Label) {
+            EXPECT_EQ(named, dialog::kNoId) << "row " << i + 1 << " is no label";
+            continue;
+        }
+        if (controls[i].id == id::kStatusLine) {
+            EXPECT_EQ(named, dialog::kNoId) << "the status line";
+            continue;
+        }
+        ASSERT_NE(named, dialog::kNoId) << "label " << controls[i].text << " names nothing";
+        EXPECT_NE(Of(named).name.find(SpokenText(controls[i].text)), std::string::npos)
+            << "label " << controls[i].text << " names " << named << " as " << Of(named).name;
+    }
+}
+
+TEST_F(ControlPresentationTest, ControlsBelongToTheFrameAroundThem) {
+    const auto controls = window().Controls();
+    auto frameOf = [&](int control) -> std::string {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (controls[i].id != control) continue;
+            const std::size_t frame = FrameAround(window(), i);
+            return frame == kNoFrame ? "none" : controls[frame].text;
+        }
+        return "no control";
+    };
+    struct Row {
+        int control;
+        const char* frame;
+    };
+    const Row rows[] = {
+        {id::kSensorType, "Sensor selection"},
+        {id::kDiameter, "Sensor selection"},
+        {id::kCutoffList, "Sensor selection"},
+        {id::kMaxFlow, "Calculator output"},
+        {id::kMaxFlowLabel, "Calculator output"},
+        {id::kStatusLine, "Calculator output"},
+        {id::kUnitKgh, "Flow unit"},
+        {id::kFlowTypeFad, "Flow type"},
+        {id::kGasType, "Medium and Reference"},
+        {id::kNormReference, "Medium and Reference"},
+        {id::kDegreesLabel, "Medium and Reference"},
+        {id::kProcessPressure, "Process conditions"},
+        {id::kInletHumidity, "Process conditions"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(frameOf(r.control), r.frame) << "control " << r.control;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].kind == dialog::ControlKind::GroupBox) {
+            EXPECT_EQ(FrameAround(window(), i), kNoFrame) << controls[i].text;
+        }
+    }
+}
+
 // Every control of the template with an identifier has its facts, under
 // a name of its own; the drivers find controls by these names.
 TEST(ControlFacts, CoverTheTemplateOnceEach) {

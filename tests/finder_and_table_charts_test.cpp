@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sizing/range_chart_svg.h"
 #include "sizing/range_table.h"
 
 namespace tarnvik {
@@ -82,6 +83,40 @@ TEST(FinderChart, WithoutAFitDrawsTheNearest) {
     const RangeChart chart = sizing::FinderChart(found, {1.0, 90000.0, "1", "90000"}, "m3/h");
     ExpectBarsAreRows(chart, found.nearest);
     EXPECT_EQ(chart.title.rfind("Nothing measures 1 \xE2\x80\x93 90000", 0), 0u) << chart.title;
+}
+
+// The tight fits, with less headroom than the request's threshold, are
+// the bars marked tight, and the legend's words name that threshold.
+TEST(FinderChart, MarksTheTightFitsWithTheThresholdAsked) {
+    FindResult found = sizing::FindSensors({.minFlow = "50",
+                                            .maxFlow = "600",
+                                            .options = {{"unit", "m3/h"}, {"reference", "norm"}},
+                                            .diameters = {"53.1"},
+                                            .optionPrefix = "--",
+                                            .minHeadroomPercent = 12.5});
+    ASSERT_TRUE(found.error.empty()) << found.error;
+    const RangeChart chart = sizing::FinderChart(found, {50.0, 600.0, "50", "600"}, "m3/h", 12.5);
+    ExpectBarsAreRows(chart, found.fits);
+    std::size_t tight = 0;
+    for (std::size_t i = 0; i < found.fits.size(); ++i) {
+        EXPECT_EQ(chart.bars[i].tight, found.fits[i].tight) << chart.bars[i].label;
+        tight += found.fits[i].tight;
+    }
+    ASSERT_GT(tight, 0u) << "the case needs a tight fit";
+    ASSERT_LT(tight, found.fits.size()) << "and one that is not";
+    EXPECT_EQ(chart.tightMeaning, "Tight: less than 12.5 % headroom");
+    EXPECT_NE(
+        chart.description.find("Dashed outline: a tight fit, with less than 12.5 % headroom."),
+        std::string::npos)
+        << chart.description;
+    const std::string svg = sizing::RangeChartSvg(chart);
+    EXPECT_NE(svg.find("class=\"bar tight\""), std::string::npos);
+    EXPECT_NE(svg.find(">Tight: less than 12.5 % headroom</text>"), std::string::npos);
+
+    // Nearest rows are no fits: none is tight.
+    const FindResult nothing = Find("1", "90000", {{"unit", "m3/h"}}, {"80"});
+    for (const auto& bar : sizing::FinderChart(nothing, {1.0, 90000.0, "1", "90000"}, "m3/h").bars)
+        EXPECT_FALSE(bar.tight) << bar.label;
 }
 
 // QA20-V shows "l/min" where the others show "sl/min": the axis then

@@ -169,8 +169,9 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
     bool csv = false;
     CLI::Option* jsonOption = app.add_flag("--json", json, "print the results as one JSON object");
     app.add_flag("--csv", csv,
-                 "comma-separated values: a header line and one row of the inputs and results "
-                 "(with --batch one row per line and an error column)")
+                 "comma-separated values: a header line and one row of the inputs, the results "
+                 "and what was typed where a value is not what was given (with --batch one "
+                 "row per line and an error column)")
         ->excludes(jsonOption);
     DecimalCommaOption decimalComma;
     decimalComma.Add(app);

@@ -199,7 +199,7 @@ int FindCommand::Run(std::ostream& out, std::ostream& err) const {
         const sizing::RequiredRange required{ReadPlainDecimal(minFlow_).value_or(0),
                                              ReadPlainDecimal(maxFlow_).value_or(0), minFlow_,
                                              maxFlow_};
-        out << sizing::RangeChartSvg(sizing::FinderChart(found, required, unit));
+        out << sizing::RangeChartSvg(sizing::FinderChart(found, required, unit, minHeadroom));
     } else if (format_ == Format::Csv) {
         // The fits, or when nothing fits the nearest with what they miss.
         const bool misses = found.fits.empty();

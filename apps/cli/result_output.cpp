@@ -142,6 +142,19 @@ Json CalculationRecord(const session::Results* results, const CalculationContext
     }
     for (std::size_t i = 0; i < session::kResultCount; ++i)
         record[session::ResultBoxes()[i].key] = results ? (*results)[i] : "";
+    // What was typed where a cell holds something else (a converted value,
+    // a box read in part), as the text and JSON outputs say it, so a row
+    // of numbers never hides that a number is not what the user gave.
+    std::string typed;
+    if (context) {
+        for (const ContextEntry& e : context->inputs) {
+            const std::string note = e.Note();
+            if (note.empty()) continue;
+            if (!typed.empty()) typed += "; ";
+            typed += e.key + ": " + note;
+        }
+    }
+    record["typed"] = typed;
     if (withError) record["error"] = error;
     return record;
 }

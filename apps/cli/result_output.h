@@ -52,7 +52,9 @@ std::string CsvLine(const Json& object, bool keys, const CsvStyle& style = {});
 
 // One calculation as a flat record for CSV: every input the command line
 // takes, by option name ("" where it does not apply), then the result keys,
-// then with withError the key "error". A null results or context leaves
+// then "typed": what was typed where a value is not what the user gave
+// (`process-pressure: typed "100 psig"`), then with withError the key
+// "error". A null results or context leaves
 // their columns empty, as on a batch line that failed.
 Json CalculationRecord(const session::Results* results, const CalculationContext* context,
                        bool withError, const std::string& error = "");

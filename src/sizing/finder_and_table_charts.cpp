@@ -1,5 +1,6 @@
 #include "sizing/finder_and_table_charts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "session/message_text.h"
@@ -30,12 +31,15 @@ RangeChart RangeTableChart(std::span<const SizingRow> rows, const RangeSelection
 }
 
 RangeChart FinderChart(const FindResult& found, const RequiredRange& required,
-                       std::string_view unit) {
+                       std::string_view unit, double tightBelowPercent) {
     const bool fits = !found.fits.empty();
     const std::vector<FoundRow>& rows = fits ? found.fits : found.nearest;
     RangeChart chart;
-    for (const FoundRow& c : rows)
+    for (const FoundRow& c : rows) {
         chart.bars.push_back(RangeBarOf(c.row.sensor, RangeRowOf(c.row)));
+        chart.bars.back().tight = fits && c.tight;
+    }
+    chart.tightMeaning = "Tight: less than " + ThresholdText(tightBelowPercent) + " % headroom";
 
     // The rows' unit text where they agree ("sm3/h"), else the unit asked in.
     chart.unit =
@@ -60,6 +64,10 @@ RangeChart FinderChart(const FindResult& found, const RequiredRange& required,
                             "and ranges, on a logarithmic axis.";
     }
     chart.description += " Hatched: the required range.";
+    if (std::any_of(chart.bars.begin(), chart.bars.end(),
+                    [](const RangeBar& b) { return b.tight; }))
+        chart.description += " Dashed outline: a tight fit, with less than " +
+                             ThresholdText(tightBelowPercent) + " % headroom.";
     for (const FindNote& note : found.leftOut)
         chart.description += " Left out: " + session::Join(note.sensors) + " (" + note.text + ").";
     chart.required = required;

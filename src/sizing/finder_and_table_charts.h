@@ -25,8 +25,10 @@ RangeChart RangeTableChart(std::span<const SizingRow> rows, const RangeSelection
 // The finder's fits, best first, or when nothing fits its nearest
 // candidates, with the required range hatched. unit is the unit the flows
 // were asked in, for the axis where the rows' unit texts differ (sm3/h
-// beside the m3/h of a type whose reference is fixed).
+// beside the m3/h of a type whose reference is fixed). The tight fits,
+// with less than tightBelowPercent headroom (the request's threshold),
+// are marked.
 RangeChart FinderChart(const FindResult& found, const RequiredRange& required,
-                       std::string_view unit);
+                       std::string_view unit, double tightBelowPercent = kTightHeadroomPercent);
 
 }  // namespace tarnvik::sizing

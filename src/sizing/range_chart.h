@@ -22,6 +22,9 @@ struct RangeBar {
     std::string minText;  // as the window shows them: "0.52", "N/A"
     std::string maxText;
     bool highlighted = false;
+    // A fit with less headroom than the finder asked for: drawn with a
+    // dashed outline, which the legend explains with RangeChart::tightMeaning.
+    bool tight = false;
 };
 
 struct RequiredRange {
@@ -37,6 +40,8 @@ struct RangeChart {
     std::string unit;         // the flow unit text as shown: "sm3/h"
     std::vector<RangeBar> bars;
     std::optional<RequiredRange> required;
+    // The legend's words for a tight bar: "Tight: less than 10 % headroom".
+    std::string tightMeaning{};
 };
 
 // "low – high", with an en dash: how charts write a range of flows.

@@ -49,6 +49,9 @@ constexpr const char* kRowShade = "#f2f4f7";
 constexpr const char* kDecadeLine = "#8c8c8c";
 constexpr const char* kMinorLine = "#d9d9d9";
 constexpr const char* kHatchId = "tarnvik-required-hatch";
+// A tight fit's outline: dashed and heavier, so it shows in greyscale too.
+constexpr const char* kTightDashes = " stroke-dasharray=\"4 2\"";
+constexpr double kTightStrokeWidth = 1.5;
 
 bool Positive(double v) {
     return std::isfinite(v) && v > 0.0;
@@ -190,6 +193,8 @@ ChartGeometry LayoutRangeChart(const RangeChart& chart) {
     }
     g.legend = g.requiredX0.has_value() ||
                std::any_of(chart.bars.begin(), chart.bars.end(),
+                           [](const RangeBar& b) { return b.tight; }) ||
+               std::any_of(chart.bars.begin(), chart.bars.end(),
                            [](const RangeBar& b) { return b.highlighted; }) ||
                std::any_of(g.bars.begin(), g.bars.end(), [](const BarGeometry& b) {
                    return b.drawn && (b.openStart || b.clippedStart);
@@ -272,14 +277,18 @@ std::string RangeChartSvg(const RangeChart& chart) {
         if (!bar.drawn) continue;
         const char* fill = b.highlighted ? kHighlightFill : kOtherFill;
         const char* stroke = b.highlighted ? kHighlightStroke : kOtherStroke;
-        const double width = b.highlighted ? 2.5 : 1.0;
-        svg.Open("g", std::string("class=\"") + (b.highlighted ? "bar highlighted" : "bar") + "\"");
-        svg.Element("title", "", b.label + ": " + ValueText(b) + " " + chart.unit);
+        const double width = b.highlighted ? 2.5 : (b.tight ? kTightStrokeWidth : 1.0);
+        std::string classes = b.highlighted ? "bar highlighted" : "bar";
+        if (b.tight) classes += " tight";
+        svg.Open("g", "class=\"" + classes + "\"");
+        std::string title = b.label + ": " + ValueText(b) + " " + chart.unit;
+        if (b.tight) title += " (" + chart.tightMeaning + ")";
+        svg.Element("title", "", title);
         const bool marked = bar.openStart || bar.clippedStart;
         const double start = marked ? std::min(bar.x0 + kOpenMarker, bar.x1) : bar.x0;
         svg.Empty("rect", RectAttributes(start, bar.y, bar.x1 - start, bar.height) + " fill=\"" +
                               fill + "\" stroke=\"" + stroke + "\" stroke-width=\"" +
-                              StrokeWidth(width) + "\"");
+                              StrokeWidth(width) + "\"" + (b.tight ? kTightDashes : ""));
         if (marked) Arrowhead(svg, bar.x0, bar.y, bar.height, fill, stroke, width);
         svg.Close("g");
     }
@@ -370,6 +379,13 @@ std::string RangeChartSvg(const RangeChart& chart) {
                   RectAttributes(x, y - 2, 22, kBarHeight + 4) + " fill=\"url(#" + kHatchId +
                       ")\" stroke=\"#000000\" stroke-width=\"1.5\" stroke-dasharray=\"6 3\"");
         item("Required range");
+    }
+    if (std::any_of(chart.bars.begin(), chart.bars.end(),
+                    [](const RangeBar& b) { return b.tight; })) {
+        svg.Empty("rect", RectAttributes(x, y, 22, kBarHeight) + " fill=\"" + kOtherFill +
+                              "\" stroke=\"" + kOtherStroke + "\" stroke-width=\"" +
+                              StrokeWidth(kTightStrokeWidth) + "\"" + kTightDashes);
+        item(chart.tightMeaning);
     }
     const bool anyOpen = std::any_of(g.bars.begin(), g.bars.end(), [](const BarGeometry& b) {
         return b.drawn && (b.openStart || b.clippedStart);

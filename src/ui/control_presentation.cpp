@@ -248,4 +248,39 @@ AccessibleText DescribeControl(const dialog::Dialog& window, std::size_t index) 
     return out;
 }
 
+int ControlNamedBy(const dialog::Dialog& window, std::size_t index) {
+    const auto controls = window.Controls();
+    if (index >= controls.size() || controls[index].kind != dialog::ControlKind::Label)
+        return dialog::kNoId;
+    const int labelId = controls[index].id;
+    // The reference temperature's unit is read as the end of its name.
+    if (labelId == id::kDegreesLabel) return id::kReferenceTemperature;
+    for (const Naming& n : kNames) {
+        const bool byRow = n.label.row != kNone && n.label.row == index;
+        const bool byId = n.label.id != dialog::kNoId && n.label.id == labelId;
+        if ((byRow || byId) && *n.suffix == '\0') return n.control;
+    }
+    return dialog::kNoId;
+}
+
+std::size_t FrameAround(const dialog::Dialog& window, std::size_t index) {
+    const auto controls = window.Controls();
+    if (index >= controls.size() || controls[index].kind == dialog::ControlKind::GroupBox)
+        return kNoFrame;
+    const dialog::Control& c = controls[index];
+    std::size_t around = kNoFrame;
+    long smallest = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const dialog::Control& f = controls[i];
+        if (f.kind != dialog::ControlKind::GroupBox) continue;
+        const bool inside = c.x > f.x && c.x < f.x + f.width && c.y > f.y && c.y < f.y + f.height;
+        const long area = static_cast<long>(f.width) * f.height;
+        if (inside && (around == kNoFrame || area < smallest)) {
+            around = i;
+            smallest = area;
+        }
+    }
+    return around;
+}
+
 }  // namespace tarnvik

@@ -76,6 +76,19 @@ struct AccessibleText {
 // renames its box too.
 AccessibleText DescribeControl(const dialog::Dialog& window, std::size_t index);
 
+// The identifier of the control whose accessible name the label at
+// position `index` of window.Controls() gives (the first, where it names a
+// result and its unit); dialog::kNoId for a control that is not such a
+// label. A driver that names each control itself keeps such labels out of
+// what a screen reader reads, so none is read twice.
+int ControlNamedBy(const dialog::Dialog& window, std::size_t index);
+
+// The position in window.Controls() of the innermost group box whose frame
+// holds the control at position `index` (its top left corner inside the
+// frame); kNoFrame for a control outside every frame and for the frames.
+inline constexpr std::size_t kNoFrame = static_cast<std::size_t>(-1);
+std::size_t FrameAround(const dialog::Dialog& window, std::size_t index);
+
 // A caption as it is read out: the template aligns some with two blanks
 // ("Cut-off  velocity"), a reader needs one, and none at the end.
 std::string SpokenText(std::string_view text);

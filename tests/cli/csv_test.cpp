@@ -46,6 +46,29 @@ TEST(CalculationRecord, TheSameColumnsWhetherALineFailsOrNot) {
     EXPECT_EQ(failed["error"], "bad");
 }
 
+// A converted value and a box read in part say what was typed, in one
+// column, as the text output says it beside the value.
+TEST(CalculationRecord, TypedSaysWhatTheUserGaveWhereACellHoldsSomethingElse) {
+    session::Results results;
+    CalculationContext context;
+    context.inputs.push_back({"diameter", "Pipe inner diameter (mm)", "54.0", "54.0", false});
+    ContextEntry converted{"process-pressure", "Process pressure (bar(g))", "6.8947573",
+                           "6.8947573", false};
+    converted.typed = "100 psig";
+    context.inputs.push_back(converted);
+    ContextEntry inPart{"process-humidity", "Process humidity (%)", "7,5", "7,5", false};
+    inPart.readAs = "7";
+    context.inputs.push_back(inPart);
+    const Json record = CalculationRecord(&results, &context, false);
+    EXPECT_EQ(record["typed"],
+              "process-pressure: " + converted.Note() + "; process-humidity: " + inPart.Note());
+    EXPECT_EQ(record["process-pressure"], "6.8947573");
+
+    CalculationContext plain;
+    plain.inputs.push_back({"diameter", "Pipe inner diameter (mm)", "54.0", "54.0", false});
+    EXPECT_EQ(CalculationRecord(&results, &plain, false)["typed"], "");
+}
+
 // Every input the window's context can name has its column: none is
 // dropped from a row.
 TEST(CalculationRecord, HasAColumnForEveryInputOfTheContext) {

@@ -95,7 +95,12 @@ def check_chart(document, root):
     def x_of(value):
         return min(max(xa + scale * (math.log10(value) - math.log10(va)), xa), xb)
 
-    bars = groups.get("bar", []) + groups.get("bar highlighted", [])
+    # A tight fit of the finder is a bar too, with its outline dashed.
+    tight = groups.get("bar tight", [])
+    for g in tight:
+        if not g.find(f"{SVG}rect").get("stroke-dasharray"):
+            fail(document, "a tight bar's outline is not dashed")
+    bars = groups.get("bar", []) + groups.get("bar highlighted", []) + tight
     if not bars:
         fail(document, "no bars")
     drawn = []

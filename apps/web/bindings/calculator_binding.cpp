@@ -182,6 +182,10 @@ val CalculatorBinding::Presentation() const {
         AppendField(json, "drawnWidth", DrawnWidth(c));
         AppendField(json, "bordered", DrawnWithBorder(c));
         AppendField(json, "red", DrawnInRed(c));
+        const int named = ControlNamedBy(dlg_.Window(), i);
+        json += named == dialog::kNoId ? ",\"names\":null" : ",\"names\":" + std::to_string(named);
+        const std::size_t frame = FrameAround(dlg_.Window(), i);
+        json += frame == kNoFrame ? ",\"frame\":null" : ",\"frame\":" + std::to_string(frame + 1);
         json += '}';
     }
     json += ']';

@@ -33,10 +33,12 @@ class CalculatorBinding {
     // selection, font, name, description, group}.
     emscripten::val Controls() const;
     // How each row is drawn, in template order, facts that never change:
-    // {row, id, key, role, drawnWidth, bordered, red}: the library's name
+    // {row, id, key, role, drawnWidth, bordered, red, names, frame}: the library's name
     // for the control ("" without an identifier), what it is for
     // ("statusLine", "result", "input", ...), its width in pixels, a
-    // border on an output box (input boxes always have one), red text.
+    // border on an output box (input boxes always have one), red text;
+    // names: the id of the control whose name a label gives, else null;
+    // frame: the row of the group box around the control, else null.
     emscripten::val Presentation() const;
     // The object of control `id`, or null.
     emscripten::val Control(int id) const;

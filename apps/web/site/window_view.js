@@ -10,6 +10,9 @@
 (function (global) {
   // A closed list's height; the template's includes the dropped list.
   const CLOSED_COMBO_HEIGHT = 21;
+  // The pause after the last change before the results are read out: longer
+  // than the gap between keystrokes of a user typing a number.
+  const ANNOUNCE_AFTER_MS = 750;
 
   class WindowView {
     // module: the WebAssembly module; api: a Window of it; root: the element
@@ -38,6 +41,17 @@
       this.marks.setAttribute('aria-label', 'How the window reads the boxes');
       this.marks.setAttribute('role', 'group');
       root.parentElement.after(this.marks);
+      // The results in words, read out politely once the user has paused:
+      // one announcement per change, not one per keystroke.
+      this.announcement = document.createElement('div');
+      this.announcement.id = 'results-announcement';
+      this.announcement.className = 'visually-hidden';
+      this.announcement.setAttribute('role', 'status');
+      this.announcement.setAttribute('aria-live', 'polite');
+      this.announcement.setAttribute('aria-atomic', 'true');
+      this.marks.after(this.announcement);
+      this.announced = api.resultsInWords(); // the start-up results are no change
+      this.announceTimer = 0;
       this.build(api.controls());
       this.mirror();
     }
@@ -48,6 +62,7 @@
         const drawn = this.presentation[c.row - 1];
         const element = this.make(c, drawn);
         element.dataset.row = String(c.row);
+        element.id = rowElementId(c.row);
         if (c.id !== null) element.dataset.id = String(c.id);
         element.classList.add('control', `kind-${c.kind}`);
         if (drawn.bordered) element.classList.add('bordered');
@@ -70,6 +85,41 @@
         }
         this.elements.push(element);
         this.shown.push({});
+      }
+      this.groupFrames();
+    }
+
+    // A screen reader reads each frame as a group named by its caption,
+    // with the controls inside it, and each caption once: as the group's
+    // name. The controls stay in template order in the document, which is
+    // the window's tab order; the frame owns them in the accessibility
+    // tree only.
+    groupFrames() {
+      const members = new Map(); // frame row -> element ids inside it
+      for (let i = 0; i < this.elements.length; i++) {
+        const frame = this.presentation[i].frame;
+        const element = this.elements[i];
+        if (frame === null || element.getAttribute('aria-hidden') === 'true') continue;
+        // A radio is owned with its radio group.
+        const owned = element.parentElement.classList.contains('radio-group') ? element.parentElement : element;
+        if (!owned.id) owned.id = `radio-group-${element.dataset.row}`;
+        const list = members.get(frame) || [];
+        if (!list.includes(owned.id)) list.push(owned.id);
+        members.set(frame, list);
+      }
+      for (const [row, ids] of members) {
+        const frame = this.elements[row - 1];
+        const caption = frame.firstChild;
+        const only = ids.length === 1 ? document.getElementById(ids[0]) : null;
+        if (only && only.classList.contains('radio-group') && only.getAttribute('aria-label') === caption.textContent) {
+          // A frame round one radio group: the radio group is the group.
+          only.removeAttribute('aria-label');
+          only.setAttribute('aria-labelledby', caption.id);
+          continue;
+        }
+        frame.setAttribute('role', 'group');
+        frame.setAttribute('aria-labelledby', caption.id);
+        frame.setAttribute('aria-owns', ids.join(' '));
       }
     }
 
@@ -98,6 +148,8 @@
           radio.type = 'radio';
           radio.name = `radio-${c.group || c.row}`;
           const caption = document.createElement('span');
+          // The radio carries the caption as its name; the text is drawn.
+          caption.setAttribute('aria-hidden', 'true');
           label.append(radio, caption);
           // A click, by mouse or by the arrow keys, is the user's; the
           // window decides which radio stays checked and the mirror shows it.
@@ -108,6 +160,9 @@
           const frame = document.createElement('div');
           const caption = document.createElement('span');
           caption.className = 'caption';
+          // Read as the name of the group, not as text of its own.
+          caption.id = `${rowElementId(c.row)}-caption`;
+          caption.setAttribute('aria-hidden', 'true');
           frame.append(caption);
           return frame;
         }
@@ -116,12 +171,26 @@
           return rule;
         }
         default: {
+          if (drawn.names !== null) {
+            // A label that names a control: the control carries the name
+            // (with what the window adds to it, such as the unit), so the
+            // label is its label for the browser but is not read again.
+            const label = document.createElement('label');
+            label.htmlFor = rowElementId(this.rowOf(drawn.names));
+            label.setAttribute('aria-hidden', 'true');
+            return label;
+          }
           const label = document.createElement('div');
           // The status line is read out when it changes.
           if (drawn.role === 'statusLine') label.setAttribute('role', 'status');
           return label;
         }
       }
+    }
+
+    // The template row of the control with identifier id.
+    rowOf(id) {
+      return this.presentation.find((p) => p.id === id).row;
     }
 
     place(element, c) {
@@ -149,9 +218,22 @@
       const controls = this.api.controls();
       for (let i = 0; i < controls.length; i++) this.mirrorControl(controls[i], this.elements[i], this.shown[i]);
       this.mirrorMarks(controls);
+      this.scheduleAnnouncement();
       this.revision = revision;
       for (const listener of this.listeners) listener(controls);
       return true;
+    }
+
+    // Announces the results once no change has come for a moment, and
+    // only where they differ from what was last announced.
+    scheduleAnnouncement() {
+      clearTimeout(this.announceTimer);
+      this.announceTimer = setTimeout(() => {
+        const words = this.api.resultsInWords();
+        if (words === this.announced) return;
+        this.announced = words;
+        this.announcement.textContent = words;
+      }, ANNOUNCE_AFTER_MS);
     }
 
     // aria-invalid and the library's description on each marked box, a
@@ -217,6 +299,7 @@
           // before the window has decided.
           if (radio.checked !== c.checked) radio.checked = c.checked;
           setText(element.lastChild, c.text);
+          setAttribute(radio, 'aria-label', c.name);
           element.classList.toggle('disabled', !c.enabled);
           break;
         }
@@ -235,6 +318,10 @@
         setAttribute(element, 'aria-description', c.description);
       }
     }
+  }
+
+  function rowElementId(row) {
+    return `window-row-${row}`;
   }
 
   function setText(element, text) {

@@ -67,8 +67,17 @@ describe('Window', () => {
       const of = (id) => drawn.find((d) => d.id === id);
       assert.deepEqual(of(ids.sensorType), {
         row: 11, id: ids.sensorType, key: 'sensorType', role: 'list', drawnWidth: 110, bordered: false, red: false,
+        names: null, frame: 66,
       });
-      assert.deepEqual(drawn[15], { row: 16, id: null, key: '', role: 'decoration', drawnWidth: 116, bordered: false, red: false });
+      // "Pipe inner diameter (mm)" names the diameter box, inside the
+      // "Sensor selection" frame (row 66).
+      assert.deepEqual(drawn[15], {
+        row: 16, id: null, key: '', role: 'decoration', drawnWidth: 116, bordered: false, red: false,
+        names: ids.diameter, frame: 66,
+      });
+      assert.equal(controls[65].caption, 'Sensor selection');
+      assert.equal(of(ids.statusLine).names, null);
+      assert.equal(drawn[65].frame, null, 'a frame is in no frame');
       assert.deepEqual(
         drawn.filter((d, i) => d.drawnWidth !== controls[i].width).map((d, i) => [d.key, d.drawnWidth]),
         [['maxFlowUnit', 90], ['minFlowUnit', 90]],

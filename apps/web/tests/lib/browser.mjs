@@ -69,8 +69,9 @@ export function serveSite(extra = {}, dir = siteDir) {
 }
 
 // Opens the page and waits until the window shows its first results.
-export async function openPage(browser, url, viewport = { width: 1280, height: 800 }) {
-  const context = await browser.newContext({ viewport });
+// options: more of the browser context's options ({deviceScaleFactor: 2}).
+export async function openPage(browser, url, viewport = { width: 1280, height: 800 }, options = {}) {
+  const context = await browser.newContext({ viewport, ...options });
   context.setDefaultTimeout(10000);
   const page = await context.newPage();
   const log = { errors: [], requests: [] };
