@@ -32,6 +32,8 @@ constexpr COLORREF kMarkColour = RGB(0xC0, 0x00, 0x00);
 constexpr int kMarkWidth = 2;
 // Long enough for the conversion's sentence on three lines at most.
 constexpr int kTooltipWidth = 360;
+// Room for the longest mark a tooltip shows, with space to spare.
+constexpr std::size_t kTooltipTextRoom = 2048;
 
 // What a marked box says of itself; empty for a box read whole and in range.
 std::string MarkText(const dialog::Dialog& model, const frontend::InputBox& box) {
@@ -110,7 +112,7 @@ AccessibleLabel WindowView::LabelOf(std::size_t index) const {
 
 std::wstring WindowView::TooltipOf(std::size_t index) const {
     if (!tooltip_ || index >= controls_.size()) return {};
-    std::wstring text(1024, L'\0');
+    std::wstring text(kTooltipTextRoom, L'\0');
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = window_;
