@@ -148,6 +148,10 @@ int RunMode(int argc, const char* const* argv, ByteSource& in, std::ostream& out
         "Flow ranges of insertion flow sensors: prints what the Tarnvik Calculator "
         "window shows for the given inputs.",
         kName};
+    // CLI11 takes "/name" for an option on Windows by default, so a path
+    // such as /data/plant.json would be refused there; the options are
+    // the same on every platform. Subcommands inherit this.
+    app.allow_windows_style_options(false);
     // CLI11 ends the text with a newline of its own.
     std::string version = std::string(kName) + " " + std::string(frontend::ProgramVersion()) +
                           "\n" + frontend::kLicenceNotice;
