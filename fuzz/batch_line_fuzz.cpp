@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto inputs = parsed.find("inputs");
         Require(inputs != parsed.end() && inputs->is_object() && AllStrings(*inputs));
         // Before the results only the point's tag and note; after the
-        // inputs only its required range and verdict.
+        // inputs only how boxes were read or converted (objects of texts),
+        // and the point's required range and verdict.
         std::size_t before = 0;
         for (auto it = parsed.begin();
              it != parsed.end() && (it.key() == "tag" || it.key() == "note"); ++it)
@@ -60,12 +61,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 before + tarnvik::session::kResultCount);
         for (auto it = std::next(inputs); it != parsed.end(); ++it) {
             const std::string& key = it.key();
+            if (key == "readAs" || key == "typed") {
+                Require(it->is_object() && AllStrings(*it));
+                continue;
+            }
             Require(key == "required-min" || key == "required-max" || key == "fits" ||
                     key == "headroom" || key == "low-end" || key == "minimum-checked" ||
                     key == "reason");
         }
         nlohmann::ordered_json results = parsed;
         results.erase("inputs");
+        results.erase("readAs");
+        results.erase("typed");
         for (const char* key : {"fits", "headroom", "low-end", "minimum-checked"})
             results.erase(key);
         Require(AllStrings(results));
