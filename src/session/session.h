@@ -133,6 +133,8 @@ class Session {
 
     Results Read() const;
     const dialog::Dialog& Window() const { return dlg_.Window(); }
+    // The whole window, for a driver that shows what the actions left.
+    const CTarnvikDlg& Dlg() const { return dlg_; }
 
     // Texts of a list's entries, in order.
     std::vector<std::string> Items(int list) const;
