@@ -34,7 +34,7 @@ done
 
 # About a minute in all; the runs are counted, not timed, so that the
 # work is the same on every machine.
-declare -A fuzz_runs=([fuzz_actions]=5000 [fuzz_numbers]=500000 [fuzz_batch_line]=50000)
+declare -A fuzz_runs=([fuzz_actions]=5000 [fuzz_numbers]=500000 [fuzz_batch_line]=50000 [fuzz_flat_json_object]=200000)
 echo "== fuzz: configure and build" >&2
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "cli/flat_json_object.h"
 #include "session/message_text.h"
 
 namespace tarnvik::cli {
@@ -233,7 +234,9 @@ std::string ReadBatchOptions(std::string_view line, session::OptionValues& value
     // whatever follows it pass unread.
     if (line.find('\0') != std::string_view::npos) return "malformed line: a NUL byte";
     OptionEvents events(values, pipe, asTyped, point);
-    Json::sax_parse(line.begin(), line.end(), &events);
+    // Most lines are one flat object; the quick reader takes those and
+    // leaves everything else, errors included, to nlohmann.
+    if (!ReadFlatJsonObject(line, events)) Json::sax_parse(line.begin(), line.end(), &events);
     return events.Problem();
 }
 

@@ -1,7 +1,9 @@
 // Reads one batch line, a JSON object of option names and texts, into
 // option values. The line is parsed as a stream of events (nlohmann's
 // SAX interface): nothing but the option texts is built, and the nesting
-// depth is bounded without a document tree to hold it.
+// depth is bounded without a document tree to hold it. A flat object,
+// the common line, is read by a quick reader of our own that gives the
+// same events (flat_json_object.h).
 #pragma once
 
 #include <cstddef>
