@@ -116,7 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // The window's unit, not its unit text ("sm3/h").
                     RequiredCase{"unit_text", {"5", "400", "sm3/h"}, false},
                     RequiredCase{"not_a_number", {"five", "400", "m3/h"}, false},
-                    RequiredCase{"read_in_part", {"5", "400bar", "m3/h"}, false}),
+                    RequiredCase{"read_in_part", {"5", "400bar", "m3/h"}, false},
+                    // Flows asked at reference conditions the window is at
+                    // are marked; at others they are other flows.
+                    RequiredCase{
+                        "at_the_windows_reference", {"5", "400", "m3/h", "standard"}, true},
+                    RequiredCase{"at_norm_reference", {"5", "400", "m3/h", "norm"}, false},
+                    RequiredCase{"at_custom_reference", {"5", "400", "m3/h", "custom"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CurrentRangesTest, InputsThatCannotBeReplayedGiveTheReasonInstead) {

@@ -105,6 +105,13 @@ TEST(FinderChart, MarksTheTightFitsWithTheThresholdAsked) {
     ASSERT_GT(tight, 0u) << "the case needs a tight fit";
     ASSERT_LT(tight, found.fits.size()) << "and one that is not";
     EXPECT_EQ(chart.tightMeaning, "Tight: less than 12.5 % headroom");
+    // The words give the bars' order: the tight ones come last.
+    EXPECT_EQ(chart.title,
+              "Sensors for 50 \xE2\x80\x93 600 Nm3/h, best fit first, tight fits last");
+    EXPECT_NE(chart.description.find("measures 50 \xE2\x80\x93 600 Nm3/h, best fit first, tight "
+                                     "fits last, on a logarithmic axis."),
+              std::string::npos)
+        << chart.description;
     EXPECT_NE(
         chart.description.find("Dashed outline: a tight fit, with less than 12.5 % headroom."),
         std::string::npos)

@@ -107,23 +107,6 @@ Json RowsJson(const std::vector<FoundRow>& rows, bool misses, bool withPipe, boo
     return array;
 }
 
-// The unit as the rows show it ("sm3/h" for --unit m3/h at standard
-// conditions), so that the range in the heading reads in the rows' own
-// unit; types that show another unit text (QA20-V's actual l/min) add
-// theirs: "sl/min or l/min". The given unit where no row is shown.
-std::string ShownUnit(const sizing::FindResult& found, const std::string& given) {
-    std::vector<std::string> texts;
-    for (const auto* rows : {&found.fits, &found.nearest})
-        for (const FoundRow& r : *rows) {
-            const std::string& text = r.row.results[session::result::kMaxFlowUnit];
-            if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
-        }
-    if (texts.empty()) return given;
-    std::string joined = texts.front();
-    for (std::size_t i = 1; i < texts.size(); ++i) joined += " or " + texts[i];
-    return joined;
-}
-
 }  // namespace
 
 void FindCommand::Add(CLI::App& parent) {
@@ -191,7 +174,7 @@ int FindCommand::Run(std::ostream& out, std::ostream& err) const {
     if (!found.error.empty()) return UsageError(err, "find: " + found.error);
 
     const std::string& unit = *input.values[session::Opt::Unit];
-    const std::string shownUnit = ShownUnit(found, unit);
+    const std::string shownUnit = sizing::ShownUnitText(found, unit);
     const std::string span = minFlow_ + " to " + maxFlow_ + " " + shownUnit;
     const bool withPipe = input.diameters.AnyPipe();
     if (format_ == Format::Svg) {

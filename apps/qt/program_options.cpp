@@ -5,20 +5,14 @@
 
 #include "frontend/licence_notice.h"
 #include "frontend/program_version.h"
+#include "frontend/window_help.h"
 
 namespace tarnvik::qt {
 
 namespace {
 
-constexpr const char* kHelp =
-    "Usage: tarnvik [OPTION]...\n"
-    "Tarnvik Calculator: the flows and velocities an insertion flow sensor can\n"
-    "measure in a pipe, for a sensor type, pipe, gas, unit and reference conditions.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and licence and exit\n"
-    "\n"
+// After the lines every window driver prints.
+constexpr const char* kQtHelp =
     "Qt's standard options are accepted too, for example -platform NAME,\n"
     "-display DISPLAY (X11) and -style NAME.\n"
     "\n"
@@ -35,7 +29,8 @@ std::optional<int> HandleInformationOptions(int argc, char** argv, std::FILE* ou
         const std::string_view arg = argv[i];
         if (arg == "--") break;
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kHelp, out);
+            std::fputs(frontend::kWindowHelpHead, out);
+            std::fputs(kQtHelp, out);
             return std::fflush(out) == 0 && !std::ferror(out) ? 0 : 1;
         }
         if (arg == "--version") {

@@ -4,21 +4,15 @@
 
 #include "frontend/licence_notice.h"
 #include "frontend/program_version.h"
+#include "frontend/window_help.h"
 #include "wide_text.h"
 
 namespace tarnvik::windows {
 
 namespace {
 
-constexpr const char* kHelp =
-    "Usage: tarnvik [OPTION]...\n"
-    "Tarnvik Calculator: the flows and velocities an insertion flow sensor can\n"
-    "measure in a pipe, for a sensor type, pipe, gas, unit and reference conditions.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and licence and exit\n"
-    "\n"
+// After the lines every window driver prints.
+constexpr const char* kWindowsHelp =
     "tarnvik-calc gives the same results on the command line.\n"
     "Exit status: 0 when the window was closed, 2 for an unknown argument.\n";
 
@@ -67,7 +61,8 @@ std::optional<int> HandleProgramOptions(const std::vector<std::string>& argument
         const std::string& arg = arguments[i];
         if (arg == "--") break;
         if (arg == "--help" || arg == "-h" || arg == "/?")
-            return Show(kHelp, STD_OUTPUT_HANDLE, MB_ICONINFORMATION, 0);
+            return Show(std::string(frontend::kWindowHelpHead) + kWindowsHelp, STD_OUTPUT_HANDLE,
+                        MB_ICONINFORMATION, 0);
         if (arg == "--version")
             return Show("tarnvik " + std::string(frontend::ProgramVersion()) + "\n" +
                             frontend::kLicenceNotice,

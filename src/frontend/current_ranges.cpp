@@ -38,11 +38,13 @@ sizing::TableRequest RequestOf(const CalculationContext& context) {
     return request;
 }
 
-// The required range where the chart can mark it: in the unit the rows
-// are in, with both ends numbers.
+// The required range where the chart can mark it: in the unit and at the
+// reference conditions the rows are in, with both ends numbers.
 std::optional<sizing::RequiredRange> Marked(const CalculationContext& context,
                                             const std::optional<RequiredFlow>& required) {
     if (!required || required->unit != ValueOf(context, "unit")) return std::nullopt;
+    if (!required->reference.empty() && required->reference != ValueOf(context, "reference"))
+        return std::nullopt;
     const auto low = session::ReadPlainDecimal(required->low);
     const auto high = session::ReadPlainDecimal(required->high);
     if (!low || !high) return std::nullopt;

@@ -19,7 +19,11 @@ namespace tarnvik::frontend {
 struct RequiredFlow {
     std::string low;
     std::string high;
-    std::string unit;
+    std::string unit;  // the unit radio's caption
+    // "standard", "norm" or "custom" where the flows were asked at those
+    // reference conditions; empty where at whatever the window is at (a
+    // mass flow, or a point the window itself describes).
+    std::string reference{};
 };
 
 struct CurrentRanges {

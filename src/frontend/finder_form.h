@@ -1,7 +1,8 @@
 // "Which sensor fits?" asked from beside a window: a flow range, a unit
 // and diameters or pipes as a user writes them into a form, searched at
-// the conditions the user has set in the window. The page asks it; the
-// command line's `find` takes the same answer from the sensor finder.
+// the conditions the user has set in the window and at the reference
+// conditions the chosen unit text names. The page asks it; the command
+// line's `find` takes the same answer from the sensor finder.
 #pragma once
 
 #include <optional>
@@ -31,11 +32,16 @@ DiameterEntries ReadDiameterEntries(std::string_view text);
 // sensor type: the inputs that differ from what a fresh window shows for
 // the same type. (Every input, defaults included, would leave out the
 // types that cannot take it, such as QA20-V with its fixed reference
-// conditions.) The search sets the type, its place and the unit itself.
+// conditions.) The search sets the type, its place, the unit and the
+// reference conditions itself: the reference is the unit text's.
 // Keeps what a fresh window shows for each type it was asked about.
 class FinderConditions {
   public:
     std::vector<ContextEntry> Of(const CalculationContext& window);
+    // A text that differs exactly where the conditions or the window's
+    // reference conditions do: a search is due again when it changed, and
+    // its words on the reference with it.
+    std::string Key(const CalculationContext& window);
 
   private:
     const CalculationContext& FreshWindowOf(const std::string& sensor);
@@ -53,13 +59,14 @@ std::string ConditionsKey(const std::vector<ContextEntry>& conditions);
 struct FinderForm {
     std::string minFlow;
     std::string maxFlow;
-    std::string unit;       // as the finder's unit list offers it: "m3/h"
+    std::string unit;       // as the finder's unit list offers it: "sm3/h", "Nm3/h", "kg/h"
     std::string diameters;  // see ReadDiameterEntries
 };
 
 struct FinderAnswer {
     std::string conditions;     // ConditionsSentence of the conditions searched at
-    std::string conditionsKey;  // ConditionsKey of them
+    std::string conditionsKey;  // FinderConditions::Key of the window
+    std::string reference;      // ReferenceSentence of the unit searched in
     // A request the finder refused, or a pipe name naming no single pipe;
     // nothing else but the conditions is set then.
     std::string error;
@@ -73,12 +80,31 @@ struct FinderAnswer {
     sizing::FindResult found;
 };
 
-// The search at window's conditions. conditions keeps the fresh windows'
-// inputs between searches.
+// The search at the window's conditions, at the reference conditions
+// of the form's unit text: never at the window's reference behind the
+// user's back. The custom text ("m3/h") means the window's custom
+// reference conditions, and is refused while the window has none.
+// conditions keeps the fresh windows' inputs between searches.
 FinderAnswer AnswerFinder(const CalculationContext& window, FinderConditions& conditions,
                           const FinderForm& form);
 
-// The units a search can be asked in, in the window's order.
-std::vector<std::string> FinderUnits();
+// A unit a search can be asked in, as the window can show it: with the
+// reference conditions it names.
+struct FinderUnit {
+    std::string text;   // the form's unit: "sm3/h", "Nm3/h", "m3/h" (custom), "kg/h"
+    std::string label;  // as a list shows it: "m3/h (custom reference: 15.0 °C, 1013.25 hPa)"
+};
+
+// Each unit of the window in its order, a volume unit at standard and at
+// norm reference conditions and, while the window is at custom reference
+// conditions, at those; a mass unit once.
+std::vector<FinderUnit> FinderUnits(const CalculationContext& window);
+
+// Which reference conditions a search in unit takes, in words, and where
+// the window's differ, which unit text would search at those:
+// "Flows at standard reference conditions (20 °C, 1000 hPa), as sm3/h
+// says. The window is at norm reference conditions: choose Nm3/h for
+// them."
+std::string ReferenceSentence(const CalculationContext& window, std::string_view unit);
 
 }  // namespace tarnvik::frontend

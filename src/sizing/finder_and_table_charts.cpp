@@ -51,12 +51,17 @@ RangeChart FinderChart(const FindResult& found, const RequiredRange& required,
     // ("Nm3/h" where m3/h was asked at norm conditions): the title and the
     // axis never disagree.
     const std::string span = RangeText(required.lowText, required.highText) + " " + chart.unit;
+    const bool anyTight = std::any_of(chart.bars.begin(), chart.bars.end(),
+                                      [](const RangeBar& b) { return b.tight; });
     if (fits) {
-        chart.title = "Sensors for " + span + ", best fit first";
+        // The bars' order in words: the tight fits come after the others,
+        // however well they fit.
+        const std::string order = anyTight ? "best fit first, tight fits last" : "best fit first";
+        chart.title = "Sensors for " + span + ", " + order;
         chart.description =
             "Minimum to maximum flow of each sensor type, section and range "
             "that measures " +
-            span + ", best fit first, on a logarithmic axis.";
+            span + ", " + order + ", on a logarithmic axis.";
     } else {
         chart.title = "Nothing measures " + span + ": the nearest";
         chart.description = "Nothing measures " + span +
@@ -64,8 +69,7 @@ RangeChart FinderChart(const FindResult& found, const RequiredRange& required,
                             "and ranges, on a logarithmic axis.";
     }
     chart.description += " Hatched: the required range.";
-    if (std::any_of(chart.bars.begin(), chart.bars.end(),
-                    [](const RangeBar& b) { return b.tight; }))
+    if (anyTight)
         chart.description += " Dashed outline: a tight fit, with less than " +
                              ThresholdText(tightBelowPercent) + " % headroom.";
     for (const FindNote& note : found.leftOut)

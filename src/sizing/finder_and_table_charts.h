@@ -22,7 +22,8 @@ std::vector<RangeRow> RangeRowsOf(std::span<const SizingRow> rows);
 // selection highlighted (none by default). The rows are of one sensor type.
 RangeChart RangeTableChart(std::span<const SizingRow> rows, const RangeSelection& current = {});
 
-// The finder's fits, best first, or when nothing fits its nearest
+// The finder's fits, best first and the tight ones last (the title and
+// description say so where there are any), or when nothing fits its nearest
 // candidates, with the required range hatched. unit is the unit the flows
 // were asked in, for the axis where the rows' unit texts differ (sm3/h
 // beside the m3/h of a type whose reference is fixed). The tight fits,

@@ -277,4 +277,17 @@ FindResult FindSensors(const FindRequest& request) {
     return found;
 }
 
+std::string ShownUnitText(const FindResult& found, const std::string& given) {
+    std::vector<std::string> texts;
+    for (const auto* rows : {&found.fits, &found.nearest})
+        for (const FoundRow& r : *rows) {
+            const std::string& text = r.row.results[session::result::kMaxFlowUnit];
+            if (!Contains(texts, text)) texts.push_back(text);
+        }
+    if (texts.empty()) return given;
+    std::string joined = texts.front();
+    for (std::size_t i = 1; i < texts.size(); ++i) joined += " or " + texts[i];
+    return joined;
+}
+
 }  // namespace tarnvik::sizing

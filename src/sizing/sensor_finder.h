@@ -72,4 +72,10 @@ struct FindResult {
 
 FindResult FindSensors(const FindRequest& request);
 
+// The unit as the rows show it ("sm3/h" for m3/h asked at standard
+// conditions), so that a heading reads in the rows' own unit; types that
+// show another unit text (QA20-V's actual l/min) add theirs: "sl/min or
+// l/min". given, the unit asked in, where no row is shown.
+std::string ShownUnitText(const FindResult& found, const std::string& given);
+
 }  // namespace tarnvik::sizing

@@ -7,7 +7,7 @@ role: a number copied into a driver silently goes stale.
     no_control_ids.py --self-test   check the scanner on a table of lines
 
 A number counts as a whole token only: 1000.0, 0.1005, 10240 and x1001 are
-other things.
+other things, and so is a quantity with its unit after it ("1000 hPa").
 """
 import os
 import re
@@ -17,7 +17,8 @@ EXTENSIONS = ('.cpp', '.h', '.js', '.mjs', '.css', '.html')
 # Installed test tools and build output are not the drivers' source.
 SKIPPED_FOLDERS = {'node_modules', 'build'}
 
-CONTROL_ID = re.compile(r'(?<![0-9A-Za-z_.])(10[0-4][0-9]|105[0-6])(?![0-9A-Za-z_]|\.[0-9])')
+CONTROL_ID = re.compile(
+    r'(?<![0-9A-Za-z_.])(10[0-4][0-9]|105[0-6])(?![0-9A-Za-z_]|\.[0-9]| (?:hPa|mm)\b)')
 
 
 def ids_in(line):
@@ -57,6 +58,9 @@ SELF_TEST = [
     ('inside a name', 'kBox1001 = x1001', []),
     ('exponent', 'limit = 1e3', []),
     ('css length', 'width: 1002px', []),
+    ('a pressure', "'(20 °C, 1000 hPa)'", []),
+    ('a diameter', 'up to 2000 mm, 1050 mm', []),
+    ('a unit only after a blank', 'box 1000 hPascal', ['1000']),
 ]
 
 

@@ -31,6 +31,7 @@ EMSCRIPTEN_BINDINGS(tarnvik_window) {
         .function("currentRanges", &CalculatorBinding::CurrentRanges)
         .function("whichSensorFits", &CalculatorBinding::WhichSensorFits)
         .function("finderConditions", &CalculatorBinding::FinderConditions)
+        .function("finderUnits", &CalculatorBinding::FinderUnits)
         .function("addToProject", &CalculatorBinding::AddToProject);
 }
 
@@ -41,7 +42,6 @@ EMSCRIPTEN_BINDINGS(tarnvik_sizing) {
     emscripten::function("pipes", &tarnvik::web::Pipes);
     emscripten::function("findPipe", &tarnvik::web::FindPipe);
     emscripten::function("controlIds", &tarnvik::web::ControlIds);
-    emscripten::function("finderUnits", &tarnvik::web::FinderUnits);
     emscripten::function("caretAfterRewrite", &tarnvik::web::CaretAfterRewrite);
     emscripten::function("logoTopLeft", &tarnvik::web::LogoTopLeft);
 }

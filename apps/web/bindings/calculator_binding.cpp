@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "js_values.h"
 #include "session/calculation_context.h"
 #include "ui/control_presentation.h"
 
@@ -210,27 +211,25 @@ double CalculatorBinding::Revision() const {
 
 val CalculatorBinding::Context() const {
     const CalculationContext context = CurrentContext();
-    val inputs = val::array();
-    for (std::size_t i = 0; i < context.inputs.size(); ++i) {
-        const ContextEntry& e = context.inputs[i];
+    const val inputs = ArrayOf(context.inputs, [](const ContextEntry& e) {
         val o = val::object();
         o.set("key", e.key);
         o.set("label", e.label);
         o.set("value", e.value);
         o.set("shown", e.shown);
         o.set("derived", e.derived);
-        inputs.set(i, o);
-    }
-    val results = val::array();
-    for (std::size_t i = 0; i < context.results.size(); ++i) {
-        const ResultEntry& e = context.results[i];
+        o.set("readAs", e.readAs);
+        o.set("shownInFull", e.ShownInFull());
+        return o;
+    });
+    const val results = ArrayOf(context.results, [](const ResultEntry& e) {
         val o = val::object();
         o.set("key", e.key);
         o.set("label", e.label);
         o.set("value", e.value);
         o.set("unit", e.unit);
-        results.set(i, o);
-    }
+        return o;
+    });
     val out = val::object();
     out.set("inputs", inputs);
     out.set("results", results);

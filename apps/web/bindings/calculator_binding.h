@@ -45,9 +45,12 @@ class CalculatorBinding {
     // Grows with every change of any control.
     double Revision() const;
     // {inputs, results}: what the window calculated with and shows, read
-    // from its controls. An input is {key, label, value, shown, derived}:
-    // key and value as `tarnvik-calc --batch` takes them; derived for one
-    // that is shown but not an input now (a disabled control).
+    // from its controls. An input is {key, label, value, shown, derived,
+    // readAs, shownInFull}: key and value as `tarnvik-calc --batch` takes
+    // them; derived for one that is shown but not an input now (a disabled
+    // control); readAs the number the window read where it reads the text
+    // differently ("7,5" read as 7), else ""; shownInFull the value as the
+    // command line's context shows it (`typed "7,5", read as 7`).
     emscripten::val Context() const;
 
     // User actions; false where the window would ignore them (a disabled
@@ -105,6 +108,10 @@ class CalculatorBinding {
     // The window's conditions for the finder: {text, key}. A search is due
     // again where key differs from the last answer's conditionsKey.
     emscripten::val FinderConditions();
+    // [{text, label}]: the units the finder can be asked in, with the
+    // reference conditions they name; the window's custom ones while it is
+    // at custom reference conditions.
+    emscripten::val FinderUnits() const;
 
     // "Add to project": the window's inputs as a point of the project in
     // projectText ("" for a new one). fields: {tag, note, requiredMin,

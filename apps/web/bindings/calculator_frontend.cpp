@@ -28,20 +28,18 @@ using emscripten::val;
 namespace {
 
 val TableObject(const frontend::RowsTable& table) {
-    val columns = val::array();
-    for (std::size_t i = 0; i < table.columns.size(); ++i) {
-        val column = val::object();
-        column.set("heading", table.columns[i].heading);
-        column.set("number", table.columns[i].number);
-        columns.set(i, column);
-    }
-    val rows = val::array();
-    for (std::size_t i = 0; i < table.rows.size(); ++i) {
-        val row = val::object();
-        row.set("cells", Strings(table.rows[i].cells));
-        row.set("current", table.rows[i].current);
-        rows.set(i, row);
-    }
+    const val columns = ArrayOf(table.columns, [](const frontend::TableColumn& column) {
+        val o = val::object();
+        o.set("heading", column.heading);
+        o.set("number", column.number);
+        return o;
+    });
+    const val rows = ArrayOf(table.rows, [](const frontend::TableRow& row) {
+        val o = val::object();
+        o.set("cells", Strings(row.cells));
+        o.set("current", row.current);
+        return o;
+    });
     val out = val::object();
     out.set("caption", table.caption);
     out.set("columns", columns);
@@ -55,12 +53,14 @@ val RequiredObject(const std::optional<frontend::RequiredFlow>& required) {
     out.set("low", required->low);
     out.set("high", required->high);
     out.set("unit", required->unit);
+    out.set("reference", required->reference);
     return out;
 }
 
 std::optional<frontend::RequiredFlow> RequiredOf(const val& given) {
     if (given.isUndefined() || given.isNull()) return std::nullopt;
-    return frontend::RequiredFlow{Text(given["low"]), Text(given["high"]), Text(given["unit"])};
+    return frontend::RequiredFlow{Text(given["low"]), Text(given["high"]), Text(given["unit"]),
+                                  Text(given["reference"])};
 }
 
 }  // namespace
@@ -168,16 +168,16 @@ val CalculatorBinding::WhichSensorFits(const val& form) {
         frontend::AnswerFinder(CurrentContext(), finderConditions_,
                                {Text(FieldOf(form, "minFlow")), Text(FieldOf(form, "maxFlow")),
                                 Text(FieldOf(form, "unit")), Text(FieldOf(form, "diameters"))});
-    val notes = val::array();
-    for (std::size_t i = 0; i < answer.notes.size(); ++i) {
-        val note = val::object();
-        note.set("title", answer.notes[i].title);
-        note.set("lines", Strings(answer.notes[i].lines));
-        notes.set(i, note);
-    }
+    const val notes = ArrayOf(answer.notes, [](const frontend::NoteList& note) {
+        val o = val::object();
+        o.set("title", note.title);
+        o.set("lines", Strings(note.lines));
+        return o;
+    });
     val out = val::object();
     out.set("conditions", answer.conditions);
     out.set("conditionsKey", answer.conditionsKey);
+    out.set("reference", answer.reference);
     out.set("error", answer.error);
     out.set("table", answer.table ? TableObject(*answer.table) : val::null());
     out.set("nothing", answer.nothing);
@@ -187,11 +187,20 @@ val CalculatorBinding::WhichSensorFits(const val& form) {
 }
 
 val CalculatorBinding::FinderConditions() {
-    const std::vector<ContextEntry> set = finderConditions_.Of(CurrentContext());
+    const CalculationContext context = CurrentContext();
     val out = val::object();
-    out.set("text", frontend::ConditionsSentence(set));
-    out.set("key", frontend::ConditionsKey(set));
+    out.set("text", frontend::ConditionsSentence(finderConditions_.Of(context)));
+    out.set("key", finderConditions_.Key(context));
     return out;
+}
+
+val CalculatorBinding::FinderUnits() const {
+    return ArrayOf(frontend::FinderUnits(CurrentContext()), [](const frontend::FinderUnit& unit) {
+        val o = val::object();
+        o.set("text", unit.text);
+        o.set("label", unit.label);
+        return o;
+    });
 }
 
 emscripten::val CalculatorBinding::AddToProject(const std::string& projectText,

@@ -28,10 +28,18 @@ inline int Integer(const emscripten::val& v, int fallback) {
     return d >= -2147483648.0 && d <= 2147483647.0 ? static_cast<int>(d) : fallback;
 }
 
-inline emscripten::val Strings(const std::vector<std::string>& texts) {
+// A JS array of convert(item) for each item, in their order: the one
+// shape of every list the bindings hand out.
+template <typename Items, typename Convert>
+emscripten::val ArrayOf(const Items& items, Convert convert) {
     emscripten::val array = emscripten::val::array();
-    for (std::size_t i = 0; i < texts.size(); ++i) array.set(i, texts[i]);
+    std::size_t i = 0;
+    for (const auto& item : items) array.set(i++, convert(item));
     return array;
+}
+
+inline emscripten::val Strings(const std::vector<std::string>& texts) {
+    return ArrayOf(texts, [](const std::string& text) { return text; });
 }
 
 }  // namespace tarnvik::web

@@ -66,11 +66,9 @@ val ReadProject(const std::string& text) {
     fields.set("author", f.author);
     fields.set("notes", f.notes);
     out.set("fields", fields);
-    val points = val::array();
     int fits = 0, misses = 0, rejected = 0, unchecked = 0;
     project::PointEvaluator evaluator;
-    for (std::size_t i = 0; i < reading.project.points.size(); ++i) {
-        const project::MeasuringPoint& point = reading.project.points[i];
+    const val points = ArrayOf(reading.project.points, [&](const project::MeasuringPoint& point) {
         const project::PointResults results = evaluator.Evaluate(point);
         switch (results.verdict.fit) {
             case project::Fit::Fits:
@@ -93,8 +91,8 @@ val ReadProject(const std::string& text) {
         p.set("requiredMax", point.requiredMax.value_or(""));
         p.set("summary", SummaryObject(project::Summarise(point, results)));
         p.set("words", results.verdict.Words());
-        points.set(i, p);
-    }
+        return p;
+    });
     out.set("points", points);
     val counts = val::object();
     counts.set("fits", fits);

@@ -58,26 +58,22 @@ val RowObject(const sizing::SizingRow& row) {
 }
 
 val FoundRows(const std::vector<sizing::FoundRow>& rows) {
-    val array = val::array();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        val o = RowObject(rows[i].row);
-        o.set("minFlow", rows[i].minFlow);
-        o.set("maxFlow", rows[i].maxFlow);
-        o.set("misses", rows[i].misses);
-        array.set(i, o);
-    }
-    return array;
+    return ArrayOf(rows, [](const sizing::FoundRow& row) {
+        val o = RowObject(row.row);
+        o.set("minFlow", row.minFlow);
+        o.set("maxFlow", row.maxFlow);
+        o.set("misses", row.misses);
+        return o;
+    });
 }
 
 val Notes(const std::vector<sizing::FindNote>& notes) {
-    val array = val::array();
-    for (std::size_t i = 0; i < notes.size(); ++i) {
+    return ArrayOf(notes, [](const sizing::FindNote& note) {
         val o = val::object();
-        o.set("sensors", Strings(notes[i].sensors));
-        o.set("text", notes[i].text);
-        array.set(i, o);
-    }
-    return array;
+        o.set("sensors", Strings(note.sensors));
+        o.set("text", note.text);
+        return o;
+    });
 }
 
 val PipeObject(const sizing::PipeSize& pipe) {
@@ -117,9 +113,7 @@ val RangeTable(const val& request) {
                                                           .optionPrefix = kOptionPrefix});
     val result = val::object();
     result.set("error", table.error);
-    val rows = val::array();
-    for (std::size_t i = 0; i < table.rows.size(); ++i) rows.set(i, RowObject(table.rows[i]));
-    result.set("rows", rows);
+    result.set("rows", ArrayOf(table.rows, RowObject));
     return result;
 }
 
@@ -157,10 +151,7 @@ std::string RangeChart(const val& request) {
 }
 
 val Pipes() {
-    val array = val::array();
-    int i = 0;
-    for (const sizing::PipeSize& pipe : sizing::AllPipes()) array.set(i++, PipeObject(pipe));
-    return array;
+    return ArrayOf(sizing::AllPipes(), PipeObject);
 }
 
 val FindPipe(const std::string& name) {
@@ -179,10 +170,6 @@ val ControlIds() {
     val ids = val::object();
     for (const ControlFacts& f : AllControlFacts()) ids.set(std::string(f.key), f.id);
     return ids;
-}
-
-val FinderUnits() {
-    return Strings(frontend::FinderUnits());
 }
 
 int CaretAfterRewrite(const std::u16string& before, const std::u16string& after, int caret) {

@@ -40,9 +40,6 @@ emscripten::val PipeLookupObject(const sizing::PipeLookup& found);
 // look controls up here rather than writing their numbers.
 emscripten::val ControlIds();
 
-// The units "Which sensor fits?" can be asked in, in the window's order.
-emscripten::val FinderUnits();
-
 // The caret once the window rewrote a box's text, in UTF-16 code units as
 // the input element counts them (frontend::CaretAfterRewrite).
 int CaretAfterRewrite(const std::u16string& before, const std::u16string& after, int caret);

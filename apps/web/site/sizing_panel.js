@@ -63,14 +63,33 @@
     const api = view.api;
     const form = section.querySelector('#finder');
     const unitList = form.elements.unit;
-    unitList.append(...module.finderUnits().map((unit) => new Option(unit)));
-    unitList.value = 'm3/h';
+    // The units with the reference conditions they name, as the library
+    // offers them for the window now: the window's custom reference comes
+    // and goes with it. The user's choice stays chosen whatever the window
+    // does, even a custom one the window no longer has: the search then
+    // says so rather than changing the reference behind the user's back.
+    let offered = '';
+    function offerUnits() {
+      const units = api.finderUnits();
+      const key = JSON.stringify(units);
+      if (key === offered) return;
+      offered = key;
+      const chosen = unitList.selectedOptions[0];
+      const options = units.map((unit) => new Option(unit.label, unit.text));
+      if (chosen && !units.some((unit) => unit.text === chosen.value)) {
+        options.splice(Math.min(chosen.index, options.length), 0, chosen);
+      }
+      unitList.replaceChildren(...options);
+      unitList.value = chosen ? chosen.value : 'sm3/h';
+    }
+    offerUnits();
     section.querySelector('#pipe-names').append(...module.pipes().map((pipe) => new Option(pipe.name)));
 
     // --- which sensor fits ----------------------------------------------
     // At the conditions the user has set in the window.
     const findResult = section.querySelector('#finder-result');
     const conditions = section.querySelector('#finder-conditions');
+    const reference = section.querySelector('#finder-reference');
     let required = null; // the last flow range asked for, and its unit
     let searched = null; // the key of the conditions of the list shown
 
@@ -82,6 +101,7 @@
         diameters: form.elements.diameters.value,
       });
       conditions.textContent = answer.conditions;
+      reference.textContent = answer.reference;
       searched = answer.conditionsKey;
       const shown = [];
       if (answer.error) shown.push(element('p', answer.error, { class: 'error', role: 'alert' }));
@@ -120,6 +140,7 @@
       if (pending) return;
       pending = true;
       requestAnimationFrame(() => {
+        offerUnits();
         if (api.finderConditions().key !== searched) find();
         showRanges();
       });

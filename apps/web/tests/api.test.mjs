@@ -163,6 +163,25 @@ describe('sizing', () => {
       );
     }));
 
+  test('the context says how the window read each box, as the command line context does', () =>
+    withWindow((w) => {
+      w.choose(ids.sensorType, 6); // QA70, with the process boxes
+      const cases = [
+        { name: 'read whole', text: '7', readAs: '', shownInFull: '7' },
+        { name: 'read in part', text: '7,5', readAs: '7', shownInFull: 'typed "7,5", read as 7' },
+        { name: 'not a number', text: 'abc', readAs: '0', shownInFull: 'typed "abc", read as 0' },
+      ];
+      for (const c of cases) {
+        w.type(ids.processPressure, c.text);
+        const pressure = w.context().inputs.find((i) => i.key === 'process-pressure');
+        assert.deepEqual(
+          { value: pressure.value, readAs: pressure.readAs, shownInFull: pressure.shownInFull },
+          { value: c.text, readAs: c.readAs, shownInFull: c.shownInFull },
+          c.name,
+        );
+      }
+    }));
+
   test('the chart draws the table it is given; a required range that is no number is left out', () => {
     const table = module.rangeTable({ options: { sensor: 'QA60', unit: 'kg/h' } });
     assert.equal(table.error, '');
@@ -288,19 +307,22 @@ describe('sizing', () => {
 
   test('which sensor fits, at the conditions set in the window', () =>
     withWindow((w) => {
-      assert.deepEqual(module.finderUnits().slice(0, 3), ['m3/h', 'm3/min', 'l/min']);
+      assert.deepEqual(w.finderUnits().slice(0, 3), [
+        { text: 'sm3/h', label: 'sm3/h' }, { text: 'Nm3/h', label: 'Nm3/h' }, { text: 'sm3/min', label: 'sm3/min' },
+      ]);
       const before = w.finderConditions();
-      const answer = w.whichSensorFits({ minFlow: ' 1.2', maxFlow: '250 ', unit: 'm3/h', diameters: '50; nps2 sch40' });
+      const answer = w.whichSensorFits({ minFlow: ' 1.2', maxFlow: '250 ', unit: 'sm3/h', diameters: '50; nps2 sch40' });
       assert.equal(answer.error, '');
       assert.equal(answer.conditionsKey, before.key);
       assert.equal(answer.conditions, before.text);
-      assert.match(answer.table.caption, /^\d+ measure 1.2 to 250 m3\/h, best fit first; less than 10 % headroom is tight and comes last:$/);
+      assert.equal(answer.reference, 'Flows at standard reference conditions (20 °C, 1000 hPa), as sm3/h says.');
+      assert.match(answer.table.caption, /^\d+ measure 1.2 to 250 sm3\/h, best fit first; less than 10 % headroom is tight and comes last:$/);
       const direct = module.findSensors({
-        minFlow: '1.2', maxFlow: '250', options: { unit: 'm3/h' },
+        minFlow: '1.2', maxFlow: '250', options: { unit: 'm3/h', reference: 'standard' },
         diameters: ['50', '52.48'], pipes: ['', 'NPS 2 Sch 40'],
       });
       assert.deepEqual(answer.table.rows.map((r) => r.cells[0]), direct.fits.map((r) => r.sensor));
-      assert.deepEqual(answer.required, { low: '1.2', high: '250', unit: 'm3/h' });
+      assert.deepEqual(answer.required, { low: '1.2', high: '250', unit: 'm3/h', reference: 'standard' });
 
       w.choose(ids.gasType, w.control(ids.gasType).items.indexOf('N2'));
       assert.notEqual(w.finderConditions().key, before.key);
@@ -308,6 +330,37 @@ describe('sizing', () => {
 
       const refused = w.whichSensorFits({ minFlow: 'five', maxFlow: '90', unit: 'kg/h', diameters: '' });
       assert.match(refused.error, /min-flow "five"/);
+      assert.equal(refused.table, null);
+      assert.equal(refused.required, null);
+    }));
+
+  test("the finder's custom unit is the window's custom reference, offered and searched only while it has one", () =>
+    withWindow((w) => {
+      const custom = (units) => units.filter((u) => u.text === 'm3/h');
+      assert.deepEqual(custom(w.finderUnits()), []);
+      w.click(ids.customReference);
+      w.type(ids.referenceTemperature, '15');
+      w.type(ids.referencePressure, '1013.25');
+      assert.deepEqual(custom(w.finderUnits()), [{ text: 'm3/h', label: 'm3/h (custom reference: 15 °C, 1013.25 hPa)' }]);
+      const form = { minFlow: '5', maxFlow: '400', unit: 'm3/h', diameters: '50' };
+      const atCustom = w.whichSensorFits(form);
+      assert.equal(atCustom.error, '');
+      assert.equal(atCustom.reference, "Flows at the window's custom reference conditions (15 °C, 1013.25 hPa), as m3/h says.");
+      assert.deepEqual(atCustom.required, { low: '5', high: '400', unit: 'm3/h', reference: 'custom' });
+      const direct = module.findSensors({
+        minFlow: '5', maxFlow: '400', diameters: ['50'],
+        options: { unit: 'm3/h', reference: 'custom', 'reference-temperature': '15', 'reference-pressure': '1013.25' },
+      });
+      assert.deepEqual(atCustom.table.rows.map((r) => r.cells[5]), direct.fits.map((r) => r.results.maxFlow));
+
+      // Another reference in the window: a search due again, and refused
+      // rather than made at the window's new reference.
+      const key = w.finderConditions().key;
+      w.click(ids.normReference);
+      assert.notEqual(w.finderConditions().key, key);
+      assert.deepEqual(custom(w.finderUnits()), []);
+      const refused = w.whichSensorFits(form);
+      assert.match(refused.error, /^m3\/h is the unit at the window's custom reference conditions, but the window is not at custom reference conditions now: choose sm3\/h or Nm3\/h/);
       assert.equal(refused.table, null);
       assert.equal(refused.required, null);
     }));

@@ -275,6 +275,14 @@ describe('the sizing panel', () => {
     assert.ok(run.status === 0 || run.status === 1, run.stderr);
     return JSON.parse(run.stdout);
   };
+  // The first line of the command line's text answer: its heading.
+  const cliHeading = (args) => {
+    const run = spawnSync(nativeCalc, args, { encoding: 'utf8' });
+    assert.ok(run.status === 0 || run.status === 1, run.stderr);
+    return run.stdout.split('\n')[0];
+  };
+  const finderCaption = (page) => page.$eval('#finder-result caption', (e) => e.textContent);
+  const finderReference = (page) => page.$eval('#finder-reference', (e) => e.textContent);
   // The cells of a table's rows, and what the command line says of them.
   const tableRows = (page, selector) =>
     page.$$eval(`${selector} tbody tr`, (rows) => rows.map((r) => [...r.children].map((c) => c.textContent)));
@@ -295,28 +303,90 @@ describe('the sizing panel', () => {
 
   test('"Which sensor fits?" lists the fits that tarnvik-calc find lists', () =>
     withPage(async (page) => {
-      await find(page, { min: '1.2', max: '250', unit: 'm3/h', diameters: '50' });
-      const cli = cliJson(['find', '--unit', 'm3/h', '--min-flow', '1.2', '--max-flow', '250', '--diameter', '50']);
+      // The default unit is the standard reference's.
+      assert.equal(await page.getByLabel('Unit', { exact: true }).inputValue(), 'sm3/h');
+      await find(page, { min: '1.2', max: '250', unit: 'sm3/h', diameters: '50' });
+      const args = ['find', '--unit', 'sm3/h', '--min-flow', '1.2', '--max-flow', '250', '--diameter', '50'];
+      const cli = cliJson(args);
       assert.ok(cli.fits.length > 0);
       assert.deepEqual(await tableRows(page, '#finder-result'), cli.fits.map((r) => fitRow(r)));
+      assert.equal(await finderCaption(page), cliHeading(args));
       assert.equal(
-        await page.$eval('#finder-result caption', (e) => e.textContent),
-        `${cli.fits.length} measure 1.2 to 250 m3/h, best fit first; less than 10 % headroom is tight and comes last:`,
+        await finderCaption(page),
+        `${cli.fits.length} measure 1.2 to 250 sm3/h, best fit first; less than 10 % headroom is tight and comes last:`,
+      );
+    }));
+
+  test('an Nm3/h search lists what tarnvik-calc find --unit Nm3/h lists, and says so in Nm3/h', () =>
+    withPage(async (page) => {
+      await find(page, { min: '50', max: '600', unit: 'Nm3/h', diameters: '53.1' });
+      const args = ['find', '--unit', 'Nm3/h', '--min-flow', '50', '--max-flow', '600', '--diameter', '53.1'];
+      const cli = cliJson(args);
+      assert.ok(cli.fits.length > 0);
+      assert.ok(cli.fits.every((r) => r.maxFlowUnit === 'Nm3/h'));
+      assert.deepEqual(await tableRows(page, '#finder-result'), cli.fits.map((r) => fitRow(r)));
+      assert.equal(await finderCaption(page), cliHeading(args));
+      assert.match(await finderCaption(page), /^\d+ measure 50 to 600 Nm3\/h, /);
+      assert.equal(
+        await finderReference(page),
+        'Flows at norm reference conditions (0 °C, 1013.25 hPa), as Nm3/h says. ' +
+          'The window is at standard reference conditions: choose sm3/h for them.',
+      );
+    }));
+
+  test("the window's reference never changes the finder's: the unit stays chosen and the finder says which it uses", () =>
+    withPage(async (page) => {
+      const unit = page.getByLabel('Unit', { exact: true });
+      const referenceSays = (pattern) =>
+        page.waitForFunction((source) => new RegExp(source).test(document.getElementById('finder-reference').textContent), pattern.source);
+      assert.equal(await finderReference(page), 'Flows at standard reference conditions (20 °C, 1000 hPa), as sm3/h says.');
+
+      // Norm in the window: still the standard flows, searched again and said so.
+      await page.click(box(ids.normReference));
+      await referenceSays(/ The window is at norm reference conditions: choose Nm3\/h for them\.$/);
+      assert.equal(await unit.inputValue(), 'sm3/h');
+      const cli = cliJson(['find', '--unit', 'sm3/h', '--min-flow', '5', '--max-flow', '400', '--diameter', '50']);
+      assert.deepEqual(await tableRows(page, '#finder-result'), cli.fits.map((r) => fitRow(r)));
+
+      // The window's custom reference is offered while it has one, named in the list.
+      await page.click(box(ids.customReference));
+      await typeInto(page, ids.referenceTemperature, '15');
+      const custom = page.locator('#finder-unit option[value="m3/h"]');
+      await page.waitForFunction(() => /\(custom reference: 15 °C, /.test(document.querySelector('#finder-unit option[value="m3/h"]')?.textContent));
+      assert.equal(await custom.count(), 1);
+      await unit.selectOption('m3/h');
+      await page.getByRole('button', { name: 'Find' }).click();
+      assert.match(await finderReference(page), /^Flows at the window's custom reference conditions \(15 °C, .* hPa\), as m3\/h says\.$/);
+      assert.match(await finderCaption(page), /^\d+ measure 5 to 400 m3\/h, /);
+
+      // The window leaves it: the choice stays, and the finder refuses rather than switch.
+      await page.click(box(ids.standardReference));
+      await referenceSays(/but the window is not at custom reference conditions now\.$/);
+      assert.equal(await unit.inputValue(), 'm3/h');
+      assert.match(await page.getByRole('alert').textContent(), /choose sm3\/h or Nm3\/h, or choose custom reference conditions in the window/);
+
+      await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+      const result = await page.evaluate(() => window.axe.run());
+      assert.deepEqual(
+        result.violations
+          .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+          .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
+        [],
       );
     }));
 
   test('the diameters may be pipes by name, mixed with millimetres; a name that fits several is an error', () =>
     withPage(async (page) => {
-      await find(page, { min: '5', max: '400', unit: 'm3/h', diameters: 'nps2 sch40; 50 ; DN80 m' });
+      await find(page, { min: '5', max: '400', unit: 'sm3/h', diameters: 'nps2 sch40; 50 ; DN80 m' });
       const cli = cliJson([
-        'find', '--unit', 'm3/h', '--min-flow', '5', '--max-flow', '400',
+        'find', '--unit', 'sm3/h', '--min-flow', '5', '--max-flow', '400',
         '--pipe', 'NPS 2 Sch 40', '--diameter', '50', '--pipe', 'EN 10255-M DN80',
       ]);
       assert.ok(cli.fits.some((r) => r.pipe === 'NPS 2 Sch 40' && r.diameter === '52.48'));
       const withPipe = (r) => [...fitRow(r).slice(0, 2), r.pipe || '-', ...fitRow(r).slice(2)];
       assert.deepEqual(await tableRows(page, '#finder-result'), cli.fits.map(withPipe));
       assert.equal(await page.locator('#pipe-names option').count(), (await page.evaluate(() => window.tarnvik.module.pipes().length)));
-      await find(page, { min: '5', max: '400', unit: 'm3/h', diameters: '2in' });
+      await find(page, { min: '5', max: '400', unit: 'sm3/h', diameters: '2in' });
       assert.match(await page.getByRole('alert').textContent(), /"2in" is ambiguous.*NPS 2 Sch 40, /);
     }));
 
@@ -369,8 +439,14 @@ describe('the sizing panel', () => {
     withPage(async (page) => {
       await page.selectOption(box(ids.gasType), 'N2');
       await page.waitForFunction(() => /Gas type N2/.test(document.getElementById('finder-conditions').textContent));
-      const cli = cliJson(['find', '--unit', 'm3/h', '--min-flow', '5', '--max-flow', '400', '--diameter', '50', '--gas', 'N2']);
+      // N2 brings norm reference conditions to the window; the finder
+      // keeps its unit's and says which the window is at.
+      assert.match(await finderReference(page), /^Flows at standard reference conditions .* The window is at norm reference conditions/);
+      const cli = cliJson(['find', '--unit', 'sm3/h', '--min-flow', '5', '--max-flow', '400', '--diameter', '50', '--gas', 'N2']);
       assert.deepEqual(await tableRows(page, '#finder-result'), cli.fits.map((r) => fitRow(r)));
+      await find(page, { min: '5', max: '400', unit: 'Nm3/h', diameters: '50' });
+      const norm = cliJson(['find', '--unit', 'Nm3/h', '--min-flow', '5', '--max-flow', '400', '--diameter', '50', '--gas', 'N2']);
+      assert.deepEqual(await tableRows(page, '#finder-result'), norm.fits.map((r) => fitRow(r)));
     }));
 });
 
