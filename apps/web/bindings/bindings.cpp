@@ -31,7 +31,8 @@ EMSCRIPTEN_BINDINGS(tarnvik_window) {
         .function("currentRanges", &CalculatorBinding::CurrentRanges)
         .function("whichSensorFits", &CalculatorBinding::WhichSensorFits)
         .function("finderConditions", &CalculatorBinding::FinderConditions)
-        .function("addToProject", &CalculatorBinding::AddToProject);
+        .function("addToProject", &CalculatorBinding::AddToProject)
+        .function("loadPoint", &CalculatorBinding::LoadPoint);
 }
 
 EMSCRIPTEN_BINDINGS(tarnvik_sizing) {
