@@ -209,8 +209,8 @@ describe('the project panel', () => {
       assert.equal(csv.text, native(['project', 'export', file, '--csv']).stdout);
       const report = await downloaded(page, () => panel(page).getByRole('button', { name: 'Report' }).click());
       assert.equal(report.name, 'Hall B- paint-shop report.html');
-      assert.match(report.text, /^<!DOCTYPE html>/i);
-      assert.ok(report.text.includes('FT-106'));
+      // Dated by the browser's calendar, as the command line by its own.
+      assert.equal(report.text, native(['project', 'report', file, '-o', '-']).stdout);
     }));
 
   test('a project made by tarnvik-calc opens with the same results; a chosen point is back in the window', () =>
