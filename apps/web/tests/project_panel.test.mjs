@@ -224,6 +224,11 @@ describe('the project panel', () => {
       // add refuses inputs the window refuses; a list brings them in.
       native(['project', 'import', file], 'tag,sensor,unit,process-pressure,required-max\nFT-112,QA70,kg/h,-1.5,100\n');
       const made = readFileSync(file, 'utf8');
+      // A pipe typed into the window before: its note goes with it.
+      await page.selectOption(box(ids.sensorType), 'QA30');
+      await page.getByLabel('Pipe', { exact: true }).fill('NPS 2 Sch 40');
+      await page.getByRole('button', { name: 'Type into the window' }).click();
+      assert.match(await text(page, '#pipe-status'), /^NPS 2 Sch 40: /);
 
       await chooseFile(page, 'Open project', 'hall-b.json', made);
       await page.waitForFunction(() => /^Opened/.test(document.getElementById('project-status').textContent));
@@ -244,6 +249,7 @@ describe('the project panel', () => {
       assert.equal(await valueOf(page, ids.processPressure), '7');
       assert.deepEqual(await shownResults(page), cli);
       assert.match(await text(page, '#project-status'), /^Loaded FT-101 into the window, pipe NPS 4 Sch 40\.$/);
+      assert.equal(await text(page, '#pipe-status'), '', 'the note of the pipe typed before');
       // Ready to edit: the form holds the point's tag and range.
       const form = page.locator('#project-add');
       assert.equal(await form.getByLabel('Tag', { exact: true }).inputValue(), 'FT-101');
