@@ -180,6 +180,27 @@ describe('the project panel', () => {
       assert.match(await text(page, '#project-status'), /^Replaced FT-106: fits\.$/);
     }));
 
+  test('a point is edited: loaded, changed in the window, added again under its tag and replaced', () =>
+    withPage(async (page) => {
+      await twoPoints(page);
+      await page.selectOption(box(ids.sensorType), 'QA40'); // the window moves on
+      await page.getByRole('button', { name: 'Load FT-106 into the window' }).press('Enter');
+      assert.equal(await page.$eval(box(ids.range), (e) => e.value), 'L');
+      // Range S covers 60 Nm3/h; the form still holds the point.
+      await page.selectOption(box(ids.range), 'S');
+      const form = page.locator('#project-add');
+      assert.equal(await form.getByLabel('Note', { exact: true }).inputValue(), 'Paint shop');
+      await form.getByRole('button', { name: 'Add to project' }).press('Enter');
+      await page.locator('#project-add-error').getByRole('button', { name: 'Replace FT-106' }).press('Enter');
+      const list = await shownList(page);
+      assert.deepEqual(Object.keys(list), ['FT-105', 'FT-106']);
+      assert.equal(list['FT-106'].verdict, 'fits');
+      const file = join(scratch, 'edited.json');
+      writeFileSync(file, await storedProject(page));
+      assert.deepEqual(list, nativeList(file));
+      assert.match(readFileSync(file, 'utf8'), /"note": "Paint shop",\n\s*"inputs": \{[^}]*"range": "S"/);
+    }));
+
   test('a saved project is read by tarnvik-calc with the same results the page shows', () =>
     withPage(async (page) => {
       await page.locator('#project-new').getByLabel('Title', { exact: true }).fill('Hall B: paint/shop');
