@@ -37,7 +37,6 @@
   // A file name from the project's title: the characters no file system
   // takes become "-"; without a title, "project".
   function baseName(title) {
-    // eslint-disable-next-line no-control-regex
     const cleaned = title.replace(/[\u0000-\u001f\u007f/\\:*?"<>|]+/g, '-').replace(/^[\s.]+|[\s.]+$/g, '');
     return cleaned || 'project';
   }
