@@ -142,8 +142,11 @@
       const title = read.fields.title;
       const table = element('table', undefined, { class: 'rows project-points' });
       table.append(element('caption', title ? `Points of "${title}"` : 'Points of the project'));
+      // The buttons next to the tag, so a narrow screen shows them
+      // without scrolling the list sideways.
       const columns = [
         ['Tag'],
+        ['Point'],
         ['Note'],
         ['Sensor'],
         ['Section'],
@@ -157,7 +160,6 @@
         ['Required'],
         ['Headroom', true],
         ['Verdict'],
-        ['Point'],
       ];
       const head = element('tr');
       for (const [heading, number] of columns) {
@@ -181,16 +183,15 @@
           s.headroom ? `${s.headroom} %` : '',
         ];
         const tr = element('tr', undefined, { 'data-verdict': s.verdict || 'unchecked' });
-        tr.append(element('th', point.tag, { scope: 'row' }), element('td', point.note, { class: 'wrap' }));
-        cells.forEach((cell, i) => tr.append(element('td', cell || '-', columns[i + 2][1] ? { class: 'number' } : {})));
-        tr.append(element('td', point.words || 'no required range', { class: 'verdict wrap' }));
         const actions = element('td', undefined, { class: 'actions' });
         const load = element('button', 'Load', { type: 'button', 'aria-label': `Load ${point.tag} into the window` });
         load.addEventListener('click', () => loadPoint(point.tag));
         const remove = element('button', 'Remove', { type: 'button', 'aria-label': `Remove ${point.tag}` });
         remove.addEventListener('click', () => removePoint(point.tag));
         actions.append(load, ' ', remove);
-        tr.append(actions);
+        tr.append(element('th', point.tag, { scope: 'row' }), actions, element('td', point.note, { class: 'wrap' }));
+        cells.forEach((cell, i) => tr.append(element('td', cell || '-', columns[i + 3][1] ? { class: 'number' } : {})));
+        tr.append(element('td', point.words || 'no required range', { class: 'verdict wrap' }));
         body.append(tr);
       }
       return table;
