@@ -409,12 +409,16 @@
       text = module.newProject('', '');
       read = module.readProject(text);
       show();
-      // The unreadable text stays in storage until the project changes.
+      // The unreadable text stays in storage until the project changes,
+      // and can be downloaded as it is, to be mended by hand.
       if (keptProblems.length) {
-        showProblem(fileProblem, [
-          'The project kept in this browser could not be read; the next change replaces it:',
-          ...keptProblems,
-        ]);
+        const rescue = element('button', 'Download the kept text', { type: 'button' });
+        rescue.addEventListener('click', () => download(kept, 'kept project.json', 'application/json'));
+        showProblem(
+          fileProblem,
+          ['The project kept in this browser could not be read; the next change replaces it:', ...keptProblems],
+          [rescue],
+        );
       }
     }
     section.hidden = false;

@@ -411,6 +411,18 @@ describe('the project panel', () => {
       }));
   }
 
+  test('browser storage: the kept text that is no project can still be downloaded as it is', () =>
+    withPage(async (page) => {
+      const kept = '{"format": "tarnvik-project", "version": 1, "points": [';
+      await page.evaluate((text) => localStorage.setItem('tarnvik.project', text), kept);
+      await page.reload();
+      await page.waitForSelector('html[data-ready="true"]', { state: 'attached' });
+      assert.match(await text(page, '#project-file-error'), /could not be read; the next change replaces it:the document is cut off/);
+      const rescued = await downloaded(page, () => page.getByRole('button', { name: 'Download the kept text' }).click());
+      assert.equal(rescued.text, kept);
+      assert.equal(await storedProject(page), kept, 'kept until the project changes');
+    }));
+
   test('axe-core finds no serious or critical violation in the panel, with points and errors shown', () =>
     withPage(async (page) => {
       await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
