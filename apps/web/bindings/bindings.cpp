@@ -32,7 +32,8 @@ EMSCRIPTEN_BINDINGS(tarnvik_window) {
         .function("whichSensorFits", &CalculatorBinding::WhichSensorFits)
         .function("finderConditions", &CalculatorBinding::FinderConditions)
         .function("finderUnits", &CalculatorBinding::FinderUnits)
-        .function("addToProject", &CalculatorBinding::AddToProject);
+        .function("addToProject", &CalculatorBinding::AddToProject)
+        .function("loadPoint", &CalculatorBinding::LoadPoint);
 }
 
 EMSCRIPTEN_BINDINGS(tarnvik_sizing) {

@@ -120,6 +120,12 @@ class CalculatorBinding {
     // tag in use without replace, a required flow that is no number, a
     // project that cannot be read whole) with text unchanged.
     emscripten::val AddToProject(const std::string& projectText, const emscripten::val& fields);
+    // Choosing a point of the project in projectText: the window shows what
+    // a fresh window shows after the point's inputs, and a pipe the point
+    // names is the chosen pipe. Returns {error, pipe}: why the window was
+    // left as it was (a project that cannot be read, no point of that tag,
+    // inputs the window refuses), and the chosen pipe's name or "".
+    emscripten::val LoadPoint(const std::string& projectText, const std::string& tag);
 
   private:
     CalculationContext CurrentContext() const;

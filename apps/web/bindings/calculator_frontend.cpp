@@ -1,6 +1,6 @@
 // What the page shows beside the window, from the library's front-end API:
 // the chosen pipe, the copied results and the results in words, the sizing
-// sheet, the current ranges and the finder.
+// sheet, the current ranges, the finder and the project's points.
 #include <string>
 
 #include "calculator_binding.h"
@@ -15,8 +15,10 @@
 #include "frontend/rows_table.h"
 #include "js_values.h"
 #include "project/point_from_window.h"
+#include "project/point_into_window.h"
 #include "project/project_file.h"
 #include "session/unit_conversion.h"
+#include "sizing/pipe_lookup.h"
 #include "sizing/range_chart.h"
 #include "sizing/range_chart_svg.h"
 #include "sizing_api.h"
@@ -234,6 +236,36 @@ emscripten::val CalculatorBinding::AddToProject(const std::string& projectText,
     }
     out.set("error", error);
     out.set("text", error.empty() ? project::ProjectText(p) : projectText);
+    return out;
+}
+
+val CalculatorBinding::LoadPoint(const std::string& projectText, const std::string& tag) {
+    const project::ProjectReading reading = project::ReadProjectText(projectText);
+    std::string error = reading.error;
+    const project::MeasuringPoint* point = error.empty() ? reading.project.Find(tag) : nullptr;
+    if (error.empty() && !point) {
+        // A point that could not be read is named by its own message.
+        const std::string named = "point \"" + tag + "\"";
+        for (const std::string& e : reading.pointErrors)
+            if (e.starts_with(named)) error = e;
+        if (error.empty()) error = "no point has the tag \"" + tag + "\"";
+    }
+    if (point) {
+        const project::LoadedPoint loaded = project::LoadPointIntoWindow(dlg_, *point);
+        error = loaded.error;
+        if (error.empty()) {
+            // The window is the point's now: a pipe chosen before is no
+            // longer what its diameter box shows.
+            pipe_ = frontend::ChosenPipe();
+            if (!loaded.pipeName.empty()) {
+                if (const sizing::PipeLookup found = sizing::FindPipe(loaded.pipeName))
+                    pipe_.Remember(dlg_.Window(), *found.pipe);
+            }
+        }
+    }
+    val out = val::object();
+    out.set("error", error);
+    out.set("pipe", Pipe());
     return out;
 }
 

@@ -79,6 +79,7 @@
           const panel = document.getElementById('sizing');
           window.tarnvik.sizing = TarnvikSizingPanel(module, view, panel);
           window.tarnvik.sheet = TarnvikSheetPanel(module, view, panel);
+          window.tarnvik.project = TarnvikProjectPanel(module, view, document.getElementById('project'));
           document.documentElement.dataset.ready = 'true';
         }),
       );

@@ -64,14 +64,19 @@
       view.userEvent(() => {
         typed = api.typePipe(name);
       });
+      notedPipe = typed.error ? '' : typed.pipe.name;
       pipeStatus.classList.toggle('error', Boolean(typed.error));
       pipeStatus.textContent = typed.error
         ? typed.error
         : `${typed.pipe.name}: inner diameter ${typed.pipe.inner} mm (outside ${typed.pipe.outside} mm, wall ${typed.pipe.wall} mm), typed into the window.`;
     });
-    // The note goes once the window no longer shows the pipe's diameter.
+    // The note goes once the window no longer shows that pipe: its
+    // diameter typed over, or another pipe loaded with a project's point.
+    let notedPipe = '';
     view.addListener(() => {
-      if (!pipeStatus.classList.contains('error') && pipeStatus.textContent && !api.pipe()) pipeStatus.textContent = '';
+      if (!pipeStatus.classList.contains('error') && pipeStatus.textContent && api.pipe() !== notedPipe) {
+        pipeStatus.textContent = '';
+      }
     });
 
     // --- the sizing sheet and the results as text --------------------------

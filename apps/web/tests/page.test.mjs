@@ -484,7 +484,9 @@ describe('this calculation: a pipe, the sizing sheet and the results as text', (
       await typeInto(page, ids.processPressure, '7');
       await page.click(box(ids.unitKgh)); // kg/h
       const fields = { Project: 'Plant <3>', Tag: 'FT-101', Customer: 'Ørsted & Co' };
-      for (const [label, text] of Object.entries(fields)) await page.getByLabel(label, { exact: true }).fill(text);
+      for (const [label, text] of Object.entries(fields)) {
+        await page.locator('#sheet-form').getByLabel(label, { exact: true }).fill(text);
+      }
 
       const [download] = await Promise.all([
         page.waitForEvent('download'),

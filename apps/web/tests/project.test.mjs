@@ -104,6 +104,55 @@ describe('projects', () => {
     );
   });
 
+  test('a chosen point is loaded into the window with the results the command line gives it', () => {
+    const file = join(scratch, 'to-load.json');
+    const csv = [
+      'tag,sensor,section,range,pipe,unit,process-pressure,required-max',
+      'FT-201,QA40,DN50,S,,m3/h,,800',
+      'FT-202,QA70,,S,NPS 4 Sch 40,kg/h,7,5000',
+      'FT-203,QA70,,,,kg/h,-1.5,100',
+    ].join('\n');
+    assert.notEqual(native(['project', 'import', file], csv).status, 2);
+    const text = readFileSync(file, 'utf8');
+    const cli = nativeList(file).byTag;
+    const shown = (w) => Object.fromEntries(w.context().results.map((r) => [r.key, r.value]));
+    const w = new calc.Window();
+    try {
+      w.choose(ids.sensorType, w.control(ids.sensorType).items.indexOf('QA30'));
+      assert.equal(w.typePipe('NPS 2 Sch 40').error, '');
+      // A point without a pipe: the pipe chosen before is forgotten.
+      assert.deepEqual(w.loadPoint(text, 'FT-201'), { error: '', pipe: '' });
+      assert.equal(w.pipe(), '');
+      const sensor = w.control(ids.sensorType);
+      assert.equal(sensor.items[sensor.selection], 'QA40');
+      assert.equal(shown(w).maxFlow, cli['FT-201'].maxFlow);
+      // A point with a pipe: it is the chosen pipe, its diameter in the box.
+      assert.deepEqual(w.loadPoint(text, 'FT-202'), { error: '', pipe: 'NPS 4 Sch 40' });
+      assert.equal(w.control(ids.diameter).text, '102.26');
+      assert.equal(w.control(ids.processPressure).text, '7');
+      assert.deepEqual(
+        { maxFlow: shown(w).maxFlow, minFlow: shown(w).minFlow },
+        { maxFlow: cli['FT-202'].maxFlow, minFlow: cli['FT-202'].minFlow },
+      );
+
+      // Refused: the window stays exactly as it was, pipe included.
+      const refusals = [
+        ['inputs the window refuses', text, 'FT-203', /Pressure is not correct!/],
+        ['no point of that tag', text, 'FT-999', /^no point has the tag "FT-999"$/],
+        ['a text that is not a project', 'tag,sensor\n', 'FT-201', /^line 1, column 2: /],
+      ];
+      for (const [name, projectText, tag, expected] of refusals) {
+        const before = w.revision();
+        const loaded = w.loadPoint(projectText, tag);
+        assert.match(loaded.error, expected, name);
+        assert.equal(loaded.pipe, 'NPS 4 Sch 40', name);
+        assert.equal(w.revision(), before, `${name}: the window changed`);
+      }
+    } finally {
+      w.delete();
+    }
+  });
+
   test('a file that is not a project is refused with its place', () => {
     assert.equal(calc.readProject('{"format": "tarnvik-project", "version": 2}').error,
       'version 2 is newer than this calculator reads (version 1): open it with a newer Tarnvik Calculator');
