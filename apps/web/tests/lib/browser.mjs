@@ -32,16 +32,25 @@ const types = {
   '.css': 'text/css; charset=utf-8',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
+  '.wasm': 'application/wasm',
 };
 
 // Serves a site folder (siteDir unless told) on 127.0.0.1 at a free port;
 // resolves to {url, close}. extra maps more paths ("/floor.html") to HTML
-// texts.
-export function serveSite(extra = {}, dir = siteDir) {
+// texts. options: {types} overrides the content type of file extensions
+// ({'.wasm': 'application/octet-stream'}, as a server that does not know the
+// type), {missing} lists paths answered 404 as if the file were not there.
+export function serveSite(extra = {}, dir = siteDir, options = {}) {
+  const typeOf = { ...types, ...options.types };
+  const missing = new Set(options.missing || []);
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (missing.has(path)) {
+      response.writeHead(404).end();
+      return;
+    }
     if (extra[path] !== undefined) {
-      response.writeHead(200, { 'Content-Type': types['.html'] }).end(extra[path]);
+      response.writeHead(200, { 'Content-Type': typeOf['.html'] }).end(extra[path]);
       return;
     }
     const file = normalize(join(dir, path.endsWith('/') ? `${path}index.html` : path));
@@ -55,7 +64,7 @@ export function serveSite(extra = {}, dir = siteDir) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+    response.writeHead(200, { 'Content-Type': typeOf[extname(file)] || 'application/octet-stream' });
     createReadStream(file).pipe(response);
   });
   return new Promise((done) => {

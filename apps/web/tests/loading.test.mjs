@@ -1,0 +1,96 @@
+// How the page gets its WebAssembly module: served, it compiles tarnvik.wasm
+// as it streams in; opened from disk, where it may not fetch() the file, it
+// reads the same bytes from tarnvik.wasm.js. Whichever way, the window shows
+// the same first results, and a module that cannot be had is said on the
+// page instead of leaving it waiting.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { after, before, describe, test } from 'node:test';
+
+import { launchBrowser, openPage, serveSite, siteDir } from './lib/browser.mjs';
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+// The window's output boxes as the page shows them once it is ready.
+const outputs = (page) =>
+  page.$$eval('.window input[readonly]', (boxes) => boxes.map((b) => `${b.dataset.id}=${b.value}`));
+
+const fileName = (url) => url.slice(url.lastIndexOf('/') + 1);
+
+describe('the module reaches the page', () => {
+  // name, how the site is served (null: opened from disk), the module's file
+  // the page must ask for and the one it must not.
+  const cases = [
+    { name: 'served as application/wasm', serve: {}, asks: 'tarnvik.wasm', never: 'tarnvik.wasm.js' },
+    {
+      name: 'served by a server that does not know the type',
+      serve: { types: { '.wasm': 'application/octet-stream' } },
+      asks: 'tarnvik.wasm',
+      never: 'tarnvik.wasm.js',
+    },
+    { name: 'opened from disk', serve: null, asks: 'tarnvik.wasm.js', never: 'tarnvik.wasm' },
+  ];
+
+  let reference;
+  before(async () => {
+    const server = await serveSite();
+    try {
+      const { context, page } = await openPage(browser, server.url);
+      reference = await outputs(page);
+      await context.close();
+    } finally {
+      await server.close();
+    }
+    assert.ok(reference.length > 0 && reference.every((r) => !r.endsWith('=')), `no results: ${reference}`);
+  });
+
+  for (const c of cases) {
+    test(c.name, async () => {
+      const server = c.serve ? await serveSite({}, siteDir, c.serve) : null;
+      const url = server ? server.url : pathToFileURL(join(siteDir, 'index.html')).href;
+      const { context, page, log } = await openPage(browser, url);
+      try {
+        const files = log.requests.map(fileName);
+        assert.ok(files.includes(c.asks), `${c.asks} not asked for: ${files}`);
+        assert.ok(!files.includes(c.never), `${c.never} asked for: ${files}`);
+        assert.deepEqual(log.errors, []);
+        assert.deepEqual(await outputs(page), reference);
+      } finally {
+        await context.close();
+        await server?.close();
+      }
+    });
+  }
+});
+
+describe('a module the page cannot have is said on the page', () => {
+  const cases = [
+    { name: 'tarnvik.wasm missing on the server', missing: ['/tarnvik.wasm'], says: /tarnvik\.wasm: 404/ },
+    { name: 'tarnvik.wasm not a module', replaced: true, says: /WebAssembly|compile|magic/i },
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const extra = c.replaced ? { '/tarnvik.wasm': 'not a module' } : {};
+      const server = await serveSite(extra, siteDir, { missing: c.missing });
+      const context = await browser.newContext();
+      try {
+        const page = await context.newPage();
+        await page.goto(server.url);
+        const note = page.locator('#load-error');
+        await note.waitFor({ state: 'visible', timeout: 10000 });
+        assert.match(await note.textContent(), /^The calculator could not start: /);
+        assert.match(await note.textContent(), c.says);
+      } finally {
+        await context.close();
+        await server.close();
+      }
+    });
+  }
+});
