@@ -4,6 +4,8 @@
 // the same first results, and a module that cannot be had is said on the
 // page instead of leaving it waiting.
 import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
@@ -70,26 +72,42 @@ describe('the module reaches the page', () => {
   }
 });
 
+// A copy of the site on disk with one file replaced (text) or left out (null).
+function siteCopy(file, text) {
+  const dir = mkdtempSync(join(tmpdir(), 'tarnvik-site-'));
+  cpSync(siteDir, dir, { recursive: true });
+  if (text === null) rmSync(join(dir, file));
+  else writeFileSync(join(dir, file), text);
+  return dir;
+}
+
 describe('a module the page cannot have is said on the page', () => {
+  // Served: the server leaves tarnvik.wasm out or answers with a text. From
+  // disk: a copy of the site without tarnvik.wasm.js or with another script.
   const cases = [
-    { name: 'tarnvik.wasm missing on the server', missing: ['/tarnvik.wasm'], says: /tarnvik\.wasm: 404/ },
-    { name: 'tarnvik.wasm not a module', replaced: true, says: /WebAssembly|compile|magic/i },
+    { name: 'served: tarnvik.wasm missing', serve: { missing: ['/tarnvik.wasm'] }, says: /tarnvik\.wasm: 404/ },
+    { name: 'served: tarnvik.wasm not a module', serve: { text: 'not a module' }, says: /WebAssembly|compile|magic/i },
+    { name: 'from disk: tarnvik.wasm.js missing', disk: null, says: /tarnvik\.wasm\.js could not be loaded/ },
+    { name: 'from disk: tarnvik.wasm.js without the module', disk: 'let nothing;', says: /tarnvik\.wasm\.js holds no module/ },
   ];
   for (const c of cases) {
     test(c.name, async () => {
-      const extra = c.replaced ? { '/tarnvik.wasm': 'not a module' } : {};
-      const server = await serveSite(extra, siteDir, { missing: c.missing });
+      const server = c.serve
+        ? await serveSite(c.serve.text ? { '/tarnvik.wasm': c.serve.text } : {}, siteDir, c.serve)
+        : null;
+      const dir = server ? null : siteCopy('tarnvik.wasm.js', c.disk);
       const context = await browser.newContext();
       try {
         const page = await context.newPage();
-        await page.goto(server.url);
+        await page.goto(server ? server.url : pathToFileURL(join(dir, 'index.html')).href);
         const note = page.locator('#load-error');
         await note.waitFor({ state: 'visible', timeout: 10000 });
         assert.match(await note.textContent(), /^The calculator could not start: /);
         assert.match(await note.textContent(), c.says);
       } finally {
         await context.close();
-        await server.close();
+        await server?.close();
+        if (dir) rmSync(dir, { recursive: true, force: true });
       }
     });
   }
