@@ -27,17 +27,17 @@ const outputs = (page) =>
 const fileName = (url) => url.slice(url.lastIndexOf('/') + 1);
 
 describe('the module reaches the page', () => {
-  // name, how the site is served (null: opened from disk), the module's file
-  // the page must ask for and the one it must not.
+  // name, how the site is served (null: opened from disk), and every file
+  // the page asks for: itself and its module's file, nothing else (its
+  // scripts and styles are inside it).
   const cases = [
-    { name: 'served as application/wasm', serve: {}, asks: 'tarnvik.wasm', never: 'tarnvik.wasm.js' },
+    { name: 'served as application/wasm', serve: {}, files: ['', 'tarnvik.wasm'] },
     {
       name: 'served by a server that does not know the type',
       serve: { types: { '.wasm': 'application/octet-stream' } },
-      asks: 'tarnvik.wasm',
-      never: 'tarnvik.wasm.js',
+      files: ['', 'tarnvik.wasm'],
     },
-    { name: 'opened from disk', serve: null, asks: 'tarnvik.wasm.js', never: 'tarnvik.wasm' },
+    { name: 'opened from disk', serve: null, files: ['index.html', 'tarnvik.wasm.js'] },
   ];
 
   let reference;
@@ -59,9 +59,8 @@ describe('the module reaches the page', () => {
       const url = server ? server.url : pathToFileURL(join(siteDir, 'index.html')).href;
       const { context, page, log } = await openPage(browser, url);
       try {
-        const files = log.requests.map(fileName);
-        assert.ok(files.includes(c.asks), `${c.asks} not asked for: ${files}`);
-        assert.ok(!files.includes(c.never), `${c.never} asked for: ${files}`);
+        const files = log.requests.filter((r) => !r.startsWith('data:')).map(fileName);
+        assert.deepEqual(files.sort(), c.files);
         assert.deepEqual(log.errors, []);
         assert.deepEqual(await outputs(page), reference);
       } finally {
