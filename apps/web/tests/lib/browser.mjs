@@ -1,6 +1,6 @@
 // Debian's Chromium, headless, driven by playwright-core; and a static file
 // server on the loopback address for the built site.
-import { createReadStream, statSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -64,8 +64,15 @@ export function serveSite(extra = {}, dir = siteDir, options = {}) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': typeOf[extname(file)] || 'application/octet-stream' });
-    createReadStream(file).pipe(response);
+    // Whole, in one write, as a static web server sends a file from its
+    // cache: piped in small chunks through this busy process, a large file
+    // took longer to arrive than the page took to start.
+    const body = readFileSync(file);
+    response.writeHead(200, {
+      'Content-Type': typeOf[extname(file)] || 'application/octet-stream',
+      'Content-Length': body.length,
+    });
+    response.end(body);
   });
   return new Promise((done) => {
     server.listen(0, '127.0.0.1', () => {
