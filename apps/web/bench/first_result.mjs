@@ -1,15 +1,17 @@
 // The page in headless Chromium: the first result after navigation (the
-// window's results shown), median of several loads, against the floor of
-// a page with one inline script loaded from the same server in the same
-// run; then the cost of one user event in the page (typing into a box:
-// the recalculation in WebAssembly, then the mirror into the page).
+// window's results shown), median of several loads, served over HTTP and
+// opened from disk (file://), against the floor of a page with one inline
+// script loaded from the same server in the same run; then the cost of one
+// user event in the page (typing into a box: the recalculation in
+// WebAssembly, then the mirror into the page).
 // Given another built site folder, its loads and events alternate with the
 // page's, so that both see the same machine load, and the ratios between
 // them are shown.
 //
 //   node bench/first_result.mjs [loads=15] [other site folder]
-import { resolve } from 'node:path';
-import { launchBrowser, openPage, serveSite } from '../tests/lib/browser.mjs';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { launchBrowser, openPage, serveSite, siteDir } from '../tests/lib/browser.mjs';
 
 const loads = Number(process.argv[2] || 15);
 const otherDir = process.argv[3] ? resolve(process.argv[3]) : null;
@@ -21,7 +23,10 @@ const server = await serveSite({ '/floor.html': floorPage });
 const other = otherDir ? await serveSite({}, otherDir) : null;
 const first = [];
 const otherFirst = [];
+const firstFromDisk = [];
+const otherFirstFromDisk = [];
 const floor = [];
+const fromDisk = (dir) => pathToFileURL(join(dir, 'index.html')).href;
 const firstResult = async (url) => {
   const opened = await openPage(browser, url);
   const ms = await opened.page.evaluate(() => window.tarnvik.firstResultMs);
@@ -32,6 +37,8 @@ try {
   for (let i = 0; i < loads; i++) {
     first.push(await firstResult(server.url));
     if (other) otherFirst.push(await firstResult(other.url));
+    firstFromDisk.push(await firstResult(fromDisk(siteDir)));
+    if (other) otherFirstFromDisk.push(await firstResult(fromDisk(otherDir)));
 
     const context = await browser.newContext();
     const page = await context.newPage();
@@ -84,11 +91,17 @@ try {
   console.log(`${loads} loads, median after navigation:`);
   const ratio = (value) => `${(value / median(floor)).toFixed(2)}x floor`;
   console.log(
-    `  first result ${median(first).toFixed(1)} ms (${ratio(median(first))})   floor (one inline script) ${median(floor).toFixed(1)} ms`,
+    `  served: first result ${median(first).toFixed(1)} ms (${ratio(median(first))})   floor (one inline script) ${median(floor).toFixed(1)} ms`,
   );
   if (other) {
     console.log(
-      `  ${otherDir}: first result ${median(otherFirst).toFixed(1)} ms (${ratio(median(otherFirst))}); this page / that: ${(median(first) / median(otherFirst)).toFixed(2)}`,
+      `  ${otherDir} served: first result ${median(otherFirst).toFixed(1)} ms (${ratio(median(otherFirst))}); this page / that: ${(median(first) / median(otherFirst)).toFixed(2)}`,
+    );
+  }
+  console.log(`  from disk: first result ${median(firstFromDisk).toFixed(1)} ms (${ratio(median(firstFromDisk))})`);
+  if (other) {
+    console.log(
+      `  ${otherDir} from disk: first result ${median(otherFirstFromDisk).toFixed(1)} ms (${ratio(median(otherFirstFromDisk))}); this page / that: ${(median(firstFromDisk) / median(otherFirstFromDisk)).toFixed(2)}`,
     );
   }
   const us = (ms) => `${(ms * 1e3).toFixed(0)} us`;

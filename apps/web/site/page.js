@@ -58,7 +58,7 @@
 
   // Marks for the start-up bench: scripts run, module ready, results shown.
   performance.mark('tarnvik:scripts');
-  createTarnvik()
+  createTarnvik({ compiledWasm: window.tarnvikWasm })
     .then((module) => {
       performance.mark('tarnvik:module');
       const api = new module.Window();

@@ -6,9 +6,15 @@
 //    row 10, is transparent; all other pixels, pure white included, stay
 //    opaque, as the desktop window draws it with its colour key;
 //  - @ICON@: the window's icon, a PNG.
+// The style sheets and deferred scripts the page names are put inside it as
+// well, read from the folder index.html is written to: a served page then
+// waits for two answers (itself and tarnvik.wasm) before its first result,
+// not eight. Each deferred script becomes an inline script at the end of the
+// body, in the same order, so it still runs once the document is parsed.
 //
 //   node build_page.mjs index.html logo.bmp icon.png out/index.html
 import { readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
 import { deflateSync } from 'node:zlib';
 
 const [template, logo, icon, output] = process.argv.slice(2);
@@ -82,6 +88,33 @@ function keyedPng(bmp) {
   ]);
 }
 
+// A file of the site as the text of an inline element. The HTML parser ends
+// the element at its closing tag wherever it stands, and "<!--" or "<script"
+// change how it reads what follows: a file holding any of them is refused
+// rather than cut or escaped behind the author's back.
+function inlineText(name, closing) {
+  const text = readFileSync(join(dirname(output), name), 'utf8');
+  for (const danger of [`</${closing}`, '<!--', '<script']) {
+    if (text.toLowerCase().includes(danger)) throw new Error(`${name}: "${danger}" cannot stand inside the page`);
+  }
+  return text;
+}
+
+function inlineFiles(html) {
+  const scripts = [];
+  const withoutScripts = html.replace(/[ \t]*<script src="([^"]+)" defer><\/script>\n?/g, (_, name) => {
+    scripts.push(name);
+    return '';
+  });
+  const withStyles = withoutScripts.replace(
+    /<link rel="stylesheet" href="([^"]+)">/g,
+    (_, name) => `<style>\n${inlineText(name, 'style')}</style>`,
+  );
+  if (!withStyles.includes('</body>')) throw new Error(`${template}: no </body>`);
+  const body = scripts.map((name) => `<script>\n${inlineText(name, 'script')}</script>\n`).join('');
+  return withStyles.replace('</body>', `${body}</body>`);
+}
+
 const dataUrl = (png) => `data:image/png;base64,${png.toString('base64')}`;
 const page = readFileSync(template, 'utf8');
 for (const marker of ['@LOGO@', '@ICON@']) {
@@ -89,7 +122,7 @@ for (const marker of ['@LOGO@', '@ICON@']) {
 }
 writeFileSync(
   output,
-  page
+  inlineFiles(page)
     .replace('@LOGO@', dataUrl(keyedPng(readBmp(readFileSync(logo)))))
     .replace('@ICON@', dataUrl(readFileSync(icon))),
 );

@@ -1,6 +1,6 @@
 // Debian's Chromium, headless, driven by playwright-core; and a static file
 // server on the loopback address for the built site.
-import { createReadStream, statSync } from 'node:fs';
+import { readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -32,16 +32,25 @@ const types = {
   '.css': 'text/css; charset=utf-8',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
+  '.wasm': 'application/wasm',
 };
 
 // Serves a site folder (siteDir unless told) on 127.0.0.1 at a free port;
 // resolves to {url, close}. extra maps more paths ("/floor.html") to HTML
-// texts.
-export function serveSite(extra = {}, dir = siteDir) {
+// texts. options: {types} overrides the content type of file extensions
+// ({'.wasm': 'application/octet-stream'}, as a server that does not know the
+// type), {missing} lists paths answered 404 as if the file were not there.
+export function serveSite(extra = {}, dir = siteDir, options = {}) {
+  const typeOf = { ...types, ...options.types };
+  const missing = new Set(options.missing || []);
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    if (missing.has(path)) {
+      response.writeHead(404).end();
+      return;
+    }
     if (extra[path] !== undefined) {
-      response.writeHead(200, { 'Content-Type': types['.html'] }).end(extra[path]);
+      response.writeHead(200, { 'Content-Type': typeOf['.html'] }).end(extra[path]);
       return;
     }
     const file = normalize(join(dir, path.endsWith('/') ? `${path}index.html` : path));
@@ -55,8 +64,15 @@ export function serveSite(extra = {}, dir = siteDir) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-    createReadStream(file).pipe(response);
+    // Whole, in one write, as a static web server sends a file from its
+    // cache: piped in small chunks through this busy process, a large file
+    // took longer to arrive than the page took to start.
+    const body = readFileSync(file);
+    response.writeHead(200, {
+      'Content-Type': typeOf[extname(file)] || 'application/octet-stream',
+      'Content-Length': body.length,
+    });
+    response.end(body);
   });
   return new Promise((done) => {
     server.listen(0, '127.0.0.1', () => {

@@ -1,0 +1,113 @@
+// How the page gets its WebAssembly module: served, it compiles tarnvik.wasm
+// as it streams in; opened from disk, where it may not fetch() the file, it
+// reads the same bytes from tarnvik.wasm.js. Whichever way, the window shows
+// the same first results, and a module that cannot be had is said on the
+// page instead of leaving it waiting.
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { after, before, describe, test } from 'node:test';
+
+import { launchBrowser, openPage, serveSite, siteDir } from './lib/browser.mjs';
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+// The window's output boxes as the page shows them once it is ready.
+const outputs = (page) =>
+  page.$$eval('.window input[readonly]', (boxes) => boxes.map((b) => `${b.dataset.id}=${b.value}`));
+
+const fileName = (url) => url.slice(url.lastIndexOf('/') + 1);
+
+describe('the module reaches the page', () => {
+  // name, how the site is served (null: opened from disk), and every file
+  // the page asks for: itself and its module's file, nothing else (its
+  // scripts and styles are inside it).
+  const cases = [
+    { name: 'served as application/wasm', serve: {}, files: ['', 'tarnvik.wasm'] },
+    {
+      name: 'served by a server that does not know the type',
+      serve: { types: { '.wasm': 'application/octet-stream' } },
+      files: ['', 'tarnvik.wasm'],
+    },
+    { name: 'opened from disk', serve: null, files: ['index.html', 'tarnvik.wasm.js'] },
+  ];
+
+  let reference;
+  before(async () => {
+    const server = await serveSite();
+    try {
+      const { context, page } = await openPage(browser, server.url);
+      reference = await outputs(page);
+      await context.close();
+    } finally {
+      await server.close();
+    }
+    assert.ok(reference.length > 0 && reference.every((r) => !r.endsWith('=')), `no results: ${reference}`);
+  });
+
+  for (const c of cases) {
+    test(c.name, async () => {
+      const server = c.serve ? await serveSite({}, siteDir, c.serve) : null;
+      const url = server ? server.url : pathToFileURL(join(siteDir, 'index.html')).href;
+      const { context, page, log } = await openPage(browser, url);
+      try {
+        const files = log.requests.filter((r) => !r.startsWith('data:')).map(fileName);
+        assert.deepEqual(files.sort(), c.files);
+        assert.deepEqual(log.errors, []);
+        assert.deepEqual(await outputs(page), reference);
+      } finally {
+        await context.close();
+        await server?.close();
+      }
+    });
+  }
+});
+
+// A copy of the site on disk with one file replaced (text) or left out (null).
+function siteCopy(file, text) {
+  const dir = mkdtempSync(join(tmpdir(), 'tarnvik-site-'));
+  cpSync(siteDir, dir, { recursive: true });
+  if (text === null) rmSync(join(dir, file));
+  else writeFileSync(join(dir, file), text);
+  return dir;
+}
+
+describe('a module the page cannot have is said on the page', () => {
+  // Served: the server leaves tarnvik.wasm out or answers with a text. From
+  // disk: a copy of the site without tarnvik.wasm.js or with another script.
+  const cases = [
+    { name: 'served: tarnvik.wasm missing', serve: { missing: ['/tarnvik.wasm'] }, says: /tarnvik\.wasm: 404/ },
+    { name: 'served: tarnvik.wasm not a module', serve: { text: 'not a module' }, says: /WebAssembly|compile|magic/i },
+    { name: 'from disk: tarnvik.wasm.js missing', disk: null, says: /tarnvik\.wasm\.js could not be loaded/ },
+    { name: 'from disk: tarnvik.wasm.js without the module', disk: 'let nothing;', says: /tarnvik\.wasm\.js holds no module/ },
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const server = c.serve
+        ? await serveSite(c.serve.text ? { '/tarnvik.wasm': c.serve.text } : {}, siteDir, c.serve)
+        : null;
+      const dir = server ? null : siteCopy('tarnvik.wasm.js', c.disk);
+      const context = await browser.newContext();
+      try {
+        const page = await context.newPage();
+        await page.goto(server ? server.url : pathToFileURL(join(dir, 'index.html')).href);
+        const note = page.locator('#load-error');
+        await note.waitFor({ state: 'visible', timeout: 10000 });
+        assert.match(await note.textContent(), /^The calculator could not start: /);
+        assert.match(await note.textContent(), c.says);
+      } finally {
+        await context.close();
+        await server?.close();
+        if (dir) rmSync(dir, { recursive: true, force: true });
+      }
+    });
+  }
+});
