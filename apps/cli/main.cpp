@@ -1,5 +1,6 @@
 // tarnvik-calc: the calculator window's behaviour on the command line.
 #include <clocale>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -18,6 +19,14 @@ int main(int argc, char** argv) {
     // the "C" locale's rules whatever the user's locale is.
     std::setlocale(LC_ALL, "");
     std::ios::sync_with_stdio(false);
+#ifdef __EMSCRIPTEN__
+    // Under node every write of the C library's small stdout buffer is a
+    // call out of WebAssembly into node's file system; a batch writes
+    // megabytes. The output is flushed before every read of the input as
+    // before, so an answer never waits for more input.
+    static char outputBuffer[std::size_t{64} << 10];
+    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+#endif
     const tarnvik::portable::StandardStreams streams;
 
     std::vector<std::string> arguments = tarnvik::portable::Utf8Arguments(argc, argv);

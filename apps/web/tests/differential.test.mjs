@@ -30,3 +30,25 @@ test(`native and WebAssembly tarnvik-calc print the same bytes for ${COUNT} conf
   const errors = nativeOut.filter((l) => l.startsWith('{"error"')).length;
   t.diagnostic(`${lines.length} configurations (seed ${SEED}), ${errors} of them error lines, identical`);
 });
+
+// A program feeding the batch one line at a time waits for each answer:
+// the output is buffered for speed, so it must still be flushed before
+// the tool waits for more input.
+test('WebAssembly tarnvik-calc --batch answers a line while its input stays open', async () => {
+  const { spawn } = await import('node:child_process');
+  const child = spawn(process.execPath, [wasmCalc, '--batch'], { stdio: ['pipe', 'pipe', 'inherit'] });
+  try {
+    const answer = await new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error('no answer while the input was open')), 20000);
+      child.stdout.once('data', (chunk) => {
+        clearTimeout(timer);
+        resolve(String(chunk));
+      });
+      child.stdin.write('{"sensor":"QA60"}\n');
+    });
+    assert.match(answer, /^\{"profileFactor":/);
+  } finally {
+    child.stdin.end();
+    await new Promise((resolve) => child.once('close', resolve));
+  }
+});
