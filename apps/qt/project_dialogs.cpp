@@ -268,8 +268,8 @@ void ProjectPointsDialog::SetRows(const std::vector<frontend::ProjectRow>& rows)
         item->setToolTip(kVerdict, verdict);
         item->setData(kTag, Qt::UserRole, FromUtf8(s.tag));
     }
-    for (int c = 0; c < list_->columnCount(); ++c)
-        if (c != kVerdict) list_->resizeColumnToContents(c);
+    // The verdict's reason whole too: the list scrolls sideways for it.
+    for (int c = 0; c < list_->columnCount(); ++c) list_->resizeColumnToContents(c);
     if (list_->topLevelItemCount() > 0) {
         const int row = std::clamp(current, 0, list_->topLevelItemCount() - 1);
         list_->setCurrentItem(list_->topLevelItem(row));

@@ -175,6 +175,10 @@ void FillList(HWND dialog, const PointsList& points, int select) {
         SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(std::clamp(select, 0, row - 1)),
                      reinterpret_cast<LPARAM>(&state));
     }
+    // Every text whole, the verdict's reason too: the list scrolls
+    // sideways for it.
+    for (int c = 0; c < 9; ++c)
+        SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(c), LVSCW_AUTOSIZE_USEHEADER);
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     ShowWindow(GetDlgItem(dialog, kEmpty), row == 0 ? SW_SHOW : SW_HIDE);
     EnableWindow(GetDlgItem(dialog, IDOK), row > 0);
