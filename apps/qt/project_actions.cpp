@@ -52,7 +52,7 @@ ProjectActions::ProjectActions(TarnvikWindow& window, std::string settingsFolder
     saveAs_ = MakeAction(window, QStringLiteral("Save project &as…"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     add_ = MakeAction(window, QStringLiteral("Add this ca&lculation…"),
-                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     points_ =
         MakeAction(window, QStringLiteral("Project poin&ts…"), QKeySequence(Qt::CTRL | Qt::Key_L));
     report_ =

@@ -2,7 +2,7 @@
 //  - "New project…" (Ctrl+N): the project's fields, then a file that does
 //    not exist yet;
 //  - "Open project…" (Ctrl+O) and "Save project as…" (Ctrl+Shift+S);
-//  - "Add this calculation…" (Ctrl+Shift+A): the window's inputs as a
+//  - "Add this calculation…" (Ctrl+Shift+P): the window's inputs as a
 //    measuring point with a tag, a note and the required flows;
 //  - "Project points…" (Ctrl+L): the points with their verdicts; one is
 //    loaded back into the window, or removed;

@@ -204,7 +204,7 @@ ProjectPointsDialog::ProjectPointsDialog(QWidget* parent, const QString& heading
     notice_->setWordWrap(true);
     notice_->setVisible(!notice.isEmpty());
     empty_ = new QLabel(QStringLiteral("The project has no points yet: \"Add this calculation…\" "
-                                       "(Ctrl+Shift+A) adds the window's inputs."),
+                                       "(Ctrl+Shift+P) adds the window's inputs."),
                         this);
     empty_->setWordWrap(true);
 

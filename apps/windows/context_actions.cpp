@@ -133,7 +133,7 @@ void ContextActions::AppendCommands(HMENU menu) {
     AppendMenuW(menu, MF_STRING, kNewProject, L"&New project\u2026\tCtrl+N");
     AppendMenuW(menu, MF_STRING, kOpenProject, L"&Open project\u2026\tCtrl+O");
     AppendMenuW(menu, MF_STRING, kSaveProjectAs, L"Save project &as\u2026\tCtrl+Shift+S");
-    AppendMenuW(menu, MF_STRING, kAddCalculation, L"Add this ca&lculation\u2026\tCtrl+Shift+A");
+    AppendMenuW(menu, MF_STRING, kAddCalculation, L"Add this ca&lculation\u2026\tCtrl+Shift+P");
     AppendMenuW(menu, MF_STRING, kProjectPoints, L"Project poin&ts\u2026\tCtrl+L");
     AppendMenuW(menu, MF_STRING, kProjectReport, L"Project &report\u2026\tCtrl+R");
 }
@@ -258,7 +258,7 @@ void ContextActions::ShowEditMenu(HWND edit, POINT screen) {
 
 bool ContextActions::HandleKey(HWND control, WPARAM key) {
     if (ControlShiftDown()) {
-        if (key == 'A')
+        if (key == 'P')
             AddCalculation();
         else if (key == 'S')
             SaveProjectAs();
@@ -310,7 +310,7 @@ bool ContextActions::IsShortcutCharacter(WPARAM character) {
         case 0x0C:  // Ctrl+L
         case 0x12:  // Ctrl+R
             return true;
-        case 0x01:  // Ctrl+Shift+A; Ctrl+A alone selects the box's text
+        case 0x10:  // Ctrl+Shift+P
             return ControlShiftDown();
         default:
             return false;

@@ -14,7 +14,7 @@
 //    where the box offers one;
 //  - the project commands: "New project…" (Ctrl+N), "Open project…"
 //    (Ctrl+O), "Save project as…" (Ctrl+Shift+S), "Add this
-//    calculation…" (Ctrl+Shift+A), "Project points…" (Ctrl+L: a point is
+//    calculation…" (Ctrl+Shift+P), "Project points…" (Ctrl+L: a point is
 //    loaded back into the window, or removed) and "Project report…"
 //    (Ctrl+R). Every change is in the project file at once
 //    (frontend::WindowProject) and the project is opened again at the
@@ -121,7 +121,7 @@ class ContextActions {
     // taken (the key then goes no further).
     bool HandleKey(HWND control, WPARAM key);
     // True for a character the shortcuts produce (Ctrl+D, Ctrl+S, Ctrl+T,
-    // Ctrl+N, Ctrl+O, Ctrl+L, Ctrl+R, Ctrl+Shift+A, Ctrl+Shift+S), which an
+    // Ctrl+N, Ctrl+O, Ctrl+L, Ctrl+R, Ctrl+Shift+P, Ctrl+Shift+S), which an
     // edit box would otherwise beep at.
     static bool IsShortcutCharacter(WPARAM character);
 

@@ -392,7 +392,7 @@ std::string ChoosePoint(HINSTANCE instance, HWND owner, PointsList& list) {
                kEmpty,
                ItemClass::Static,
                {},
-               L"The project has no points yet: \"Add this calculation\u2026\" (Ctrl+Shift+A) "
+               L"The project has no points yet: \"Add this calculation\u2026\" (Ctrl+Shift+P) "
                L"adds the window's inputs."});
     bytes.Add({child | WS_TABSTOP | BS_DEFPUSHBUTTON,
                0,

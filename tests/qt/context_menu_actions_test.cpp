@@ -499,7 +499,7 @@ void ContextMenuActionsTest::menusAreReachableByKeyboardAndNamed() {
             QStringLiteral("Cop&y results|Ctrl+C"), QStringLiteral("&New project…|Ctrl+N"),
             QStringLiteral("&Open project…|Ctrl+O"),
             QStringLiteral("Save project &as…|Ctrl+Shift+S"),
-            QStringLiteral("Add this ca&lculation…|Ctrl+Shift+A"),
+            QStringLiteral("Add this ca&lculation…|Ctrl+Shift+P"),
             QStringLiteral("Project poin&ts…|Ctrl+L"), QStringLiteral("Project &report…|Ctrl+R")}));
 
     // Its mnemonic opens the dialog, whose fields are named by their labels.

@@ -126,7 +126,7 @@ void MakeProjectWithOnePoint(Fixture& f, Answers& a, const Settings& s) {
     QVERIFY2(Projects(f).Project().IsOpen(), qPrintable(a.messages.join('\n')));
     ChooseSensor(f, kQA70);
     a.points = {PointEntry{"FT-1", "main", "", "100"}};
-    Press(f, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(f, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Projects(f).Project().Project().points.size(), std::size_t(1));
 }
 
@@ -170,7 +170,7 @@ void ProjectActionsTest::addWritesThePointAtOnceWithItsVerdict() {
     ChooseSensor(f, kQA30);
     QVERIFY(f.window.Actions().TypePipe(*tarnvik::sizing::FindPipe("NPS 2 Sch 40").pipe));
     a.points = {PointEntry{"FT-2", "", "", ""}};
-    Press(f, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(f, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     const project::ProjectReading again =
         project::ReadProjectFile(s.File("plant.json").toStdString());
     QCOMPARE(again.project.points.size(), std::size_t(2));
@@ -186,18 +186,18 @@ void ProjectActionsTest::refusalsLeaveTheFileAsItWas_data() {
     QTest::newRow("existing tag, not replaced") << Act([](Fixture& f, Answers& a) {
         a.confirm = false;
         a.points = {PointEntry{"FT-1", "", "", ""}};
-        Press(f, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        Press(f, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     }) << QString() << 1;
     QTest::newRow("required flow with a unit") << Act([](Fixture& f, Answers& a) {
         a.points = {PointEntry{"FT-2", "", "60 m3/h", ""}};
-        Press(f, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        Press(f, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     }) << QStringLiteral("required-min") << 0;
     QTest::newRow("a pressure the window refuses") << Act([](Fixture& f, Answers& a) {
         // The window's own message box for the pressure, answered.
         OnNextModal<QMessageBox>([](QMessageBox& box) { box.accept(); });
         Type(f, id::kProcessPressure, QStringLiteral("-1.5"));
         a.points = {PointEntry{"FT-2", "", "", ""}};
-        Press(f, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        Press(f, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     }) << QStringLiteral("Pressure is not correct!")
                                                    << 0;
     QTest::newRow("new project over an existing file")
@@ -205,7 +205,7 @@ void ProjectActionsTest::refusalsLeaveTheFileAsItWas_data() {
         << QStringLiteral("exists already") << 0;
     QTest::newRow("cancelled entry") << Act([](Fixture& f, Answers& a) {
         a.points = {};
-        Press(f, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        Press(f, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     }) << QString() << 0;
 }
 
@@ -239,7 +239,7 @@ void ProjectActionsTest::aPointIsLoadedBackByKeyboard() {
     const QString maxFlow = f.Widget<QLineEdit>(id::kMaxFlow)->text();
     ChooseSensor(f, kQA30);
     a.points = {PointEntry{"FT-2", "", "1", "100000"}};
-    Press(f, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    Press(f, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(f.Widget<QLineEdit>(id::kMaxFlow)->text() != maxFlow);
 
     bool seen = false;
@@ -407,8 +407,10 @@ void ProjectActionsTest::shortcutsClashWithNothing() {
           QKeySequence::DeleteEndOfWord, QKeySequence::MoveToStartOfLine,
           QKeySequence::MoveToEndOfLine, QKeySequence::Deselect})
         taken += QKeySequence::keyBindings(key);
-    // Ctrl+U and Ctrl+K edit the line in Qt's edit boxes on Linux.
-    taken += {QKeySequence(Qt::CTRL | Qt::Key_U), QKeySequence(Qt::CTRL | Qt::Key_K)};
+    // Ctrl+U and Ctrl+K edit the line in Qt's edit boxes on Linux, and
+    // Ctrl+Shift+A deselects there on KDE and GNOME desktops (not offscreen).
+    taken += {QKeySequence(Qt::CTRL | Qt::Key_U), QKeySequence(Qt::CTRL | Qt::Key_K),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)};
     for (QAction* action : Projects(f).Actions()) {
         const QKeySequence key = action->shortcut();
         QVERIFY2(!key.isEmpty(), qPrintable(action->text()));

@@ -108,7 +108,7 @@ struct Answers {
     }
 };
 
-// Ctrl+N makes plant.json, then Ctrl+Shift+A adds the window's QA70 as
+// Ctrl+N makes plant.json, then Ctrl+Shift+P adds the window's QA70 as
 // FT-1 with a required maximum of 100.
 void MakeProjectWithOnePoint(WindowDriver& d, WindowView& view, Answers& a,
                              const std::wstring& file) {
@@ -117,7 +117,7 @@ void MakeProjectWithOnePoint(WindowDriver& d, WindowView& view, Answers& a,
     d.PressCtrl(id::kDiameter, 'N');
     d.Choose(id::kSensorType, kQA70);
     a.points = {frontend::PointEntry{"FT-1", "main", "", "100"}};
-    d.PressCtrlShift(id::kSensorType, 'A');
+    d.PressCtrlShift(id::kSensorType, 'P');
 }
 
 TEST_F(ProjectFolder, PointsAreAddedListedLoadedAndReported) {
@@ -172,7 +172,7 @@ TEST_F(ProjectFolder, RefusalsLeaveTheFileAsItWas) {
         a.messages.clear();
         a.confirm = false;
         a.points = {frontend::PointEntry{"FT-1", "", "", ""}};
-        d.PressCtrlShift(id::kSensorType, 'A');
+        d.PressCtrlShift(id::kSensorType, 'P');
         EXPECT_EQ(a.questions, 1);
         EXPECT_TRUE(a.messages.empty());
         EXPECT_EQ(ReadBytes(Path(L"plant.json")), before);
@@ -182,7 +182,7 @@ TEST_F(ProjectFolder, RefusalsLeaveTheFileAsItWas) {
         if (HWND box = WaitForMessageBox(d.Window())) SendMessageW(box, WM_COMMAND, IDOK, 0);
         typing.join();
         a.points = {frontend::PointEntry{"FT-2", "", "", ""}};
-        d.PressCtrlShift(id::kSensorType, 'A');
+        d.PressCtrlShift(id::kSensorType, 'P');
         ASSERT_EQ(a.messages.size(), 1u);
         EXPECT_NE(a.messages[0].find(L"Pressure is not correct!"), std::wstring::npos)
             << Utf8(a.messages[0]);
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProjectKeys,
                                            KeyCase{"CtrlO", 'O', false, "file"},
                                            KeyCase{"CtrlL", 'L', false, "list"},
                                            KeyCase{"CtrlR", 'R', false, "no project"},
-                                           KeyCase{"CtrlShiftA", 'A', true, "no project"},
+                                           KeyCase{"CtrlShiftP", 'P', true, "no project"},
                                            KeyCase{"CtrlShiftS", 'S', true, "no project"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
