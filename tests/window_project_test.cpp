@@ -280,6 +280,41 @@ TEST_F(ProjectFolder, AFailedWriteChangesNeitherFileNorProject) {
     EXPECT_EQ(Read(Path("sub")), "not a folder");
 }
 
+// The command line (or an editor) changed the file while the window had
+// it open: the window's next change must not undo theirs.
+TEST_F(ProjectFolder, AFileChangedByAnotherProgramIsNotOverwritten) {
+    WindowProject project(Settings());
+    OpenWithOnePoint(project);
+    project::Project theirs = project.Project();
+    theirs.points.push_back(theirs.points[0]);
+    theirs.points[1].tag = "FT-CLI";
+    const std::string changed = project::ProjectText(theirs);
+    Write(Path("plant.json"), changed);
+
+    const AddedPoint added = project.Add(window_.window(), "", {"FT-2", "", "", ""}, false);
+    EXPECT_NE(added.error.find("changed by another program"), std::string::npos) << added.error;
+    EXPECT_NE(project.Remove("FT-1").find("changed by another program"), std::string::npos);
+    EXPECT_EQ(Read(Path("plant.json")), changed);
+    EXPECT_EQ(project.Project().points.size(), 1u);
+
+    // Opened again, the window goes on from what the file holds now.
+    ASSERT_EQ(project.Open(Path("plant.json")), "");
+    ASSERT_EQ(project.Add(window_.window(), "", {"FT-2", "", "", ""}, false).error, "");
+    const project::ProjectReading reading = project::ReadProjectFile(Path("plant.json"));
+    ASSERT_EQ(reading.project.points.size(), 3u);
+    EXPECT_EQ(reading.project.points[1].tag, "FT-CLI");
+    EXPECT_EQ(reading.project.points[2].tag, "FT-2");
+}
+
+TEST_F(ProjectFolder, AFileThatIsGoneIsMadeAgainOnTheNextChange) {
+    WindowProject project(Settings());
+    OpenWithOnePoint(project);
+    fs::remove(folder_ / "plant.json");
+    ASSERT_EQ(project.Add(window_.window(), "", {"FT-2", "", "", ""}, false).error, "");
+    EXPECT_EQ(Read(Path("plant.json")), project::ProjectText(project.Project()));
+    EXPECT_EQ(project.Project().points.size(), 2u);
+}
+
 TEST_F(ProjectFolder, RemoveTakesThePointOutOfTheFile) {
     WindowProject project(Settings());
     OpenWithOnePoint(project);

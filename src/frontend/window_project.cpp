@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "frontend/last_project.h"
@@ -20,6 +22,18 @@ std::optional<std::string> Given(const std::string& text) {
     return text;
 }
 
+// The file's bytes; nullopt when it cannot be read (it is gone, say).
+std::optional<std::string> ReadBytes(const std::string& path) {
+    std::ifstream in(std::filesystem::path(
+                         std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size())),
+                     std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return text.str();
+}
+
 bool Exists(const std::string& path) {
     std::error_code ec;
     const std::filesystem::path file(
@@ -34,9 +48,10 @@ WindowProject::WindowProject(std::string settingsFolder)
 
 WindowProject::~WindowProject() = default;
 
-void WindowProject::SetOpen(std::string path, project::Project project) {
+void WindowProject::SetOpen(std::string path, project::Project project, std::string onDisk) {
     path_ = std::move(path);
     project_ = std::move(project);
+    onDisk_ = std::move(onDisk);
     if (std::string e = RememberLastProject(settingsFolder_, path_); !e.empty())
         notice_ = "The project will not be opened again at the next start: " + e;
 }
@@ -58,7 +73,8 @@ std::string WindowProject::New(const std::string& path, const project::ProjectFi
     project::Project project;
     project.fields = fields;
     if (std::string e = project::WriteProjectFile(path, project); !e.empty()) return e;
-    SetOpen(path, std::move(project));
+    std::string text = project::ProjectText(project);
+    SetOpen(path, std::move(project), std::move(text));
     return "";
 }
 
@@ -70,7 +86,7 @@ std::string WindowProject::Open(const std::string& path) {
         for (const std::string& e : reading.pointErrors) why += e + "\n";
         return why + "The project is not opened until every point can be read.";
     }
-    SetOpen(path, std::move(reading.project));
+    SetOpen(path, std::move(reading.project), ReadBytes(path).value_or(""));
     return "";
 }
 
@@ -78,13 +94,21 @@ std::string WindowProject::SaveAs(const std::string& path) {
     if (!IsOpen()) return "no project is open";
     if (path.empty()) return "no file was named for the project";
     if (std::string e = project::WriteProjectFile(path, project_); !e.empty()) return e;
-    SetOpen(path, project_);
+    SetOpen(path, project_, project::ProjectText(project_));
     return "";
 }
 
 std::string WindowProject::Store(project::Project project) {
+    // Another program's change would be lost under this one. A file that
+    // is gone is made again: nothing of it can be lost.
+    if (const std::optional<std::string> now = ReadBytes(path_); now && *now != onDisk_)
+        return session::Quoted(path_) +
+               " was changed by another program since the window read it; it is left as it "
+               "is. Open the project again to go on with what it holds now.";
+    std::string text = project::ProjectText(project);
     if (std::string e = project::WriteProjectFile(path_, project); !e.empty()) return e;
     project_ = std::move(project);
+    onDisk_ = std::move(text);
     return "";
 }
 

@@ -4,8 +4,11 @@
 // change is written to the file at once, whole or not at all, so closing
 // the window (Enter, Escape) never loses work; a change the file cannot
 // take is undone in memory too, so the window never shows what the file
-// does not hold. The path of the project is remembered in the settings
-// folder (frontend/last_project.h) for the next start.
+// does not hold. A file changed by another program (the command line's
+// "project add", an editor) since the window read or wrote it is never
+// overwritten: the change is refused until the project is opened again.
+// The path of the project is remembered in the settings folder
+// (frontend/last_project.h) for the next start.
 #pragma once
 
 #include <memory>
@@ -107,11 +110,13 @@ class WindowProject {
     // Writes project to the open file; on success it becomes the open
     // project. Empty on success, else why.
     std::string Store(project::Project project);
-    void SetOpen(std::string path, project::Project project);
+    void SetOpen(std::string path, project::Project project, std::string onDisk);
 
     std::string settingsFolder_;
     std::string path_;
     project::Project project_;
+    // The file's bytes as the window last read or wrote them.
+    std::string onDisk_;
     std::string notice_;
     std::unique_ptr<project::PointEvaluator> evaluator_;  // made on first use
 };
