@@ -16,6 +16,10 @@
 #                                QA70 with "100 psig" typed into the process
 #                                pressure box: its red frame, and its menu
 #                                (Shift+F10) offering the conversion
+#   scripts/screenshot-windows.sh --project-points OUT.png
+#                                the list of a project's points (Ctrl+L), the
+#                                project made by the native tarnvik-calc
+#                                (build/release) and opened again at start
 #
 # Uses its own wine prefix per scale (build/windows/wine-prefix-x11-DPI),
 # with wine's X11 driver instead of the tests' null driver, so the tests'
@@ -31,6 +35,7 @@ while [ $# -gt 1 ]; do
     --pipe-sizes) what=pipe-sizes; shift ;;
     --box-menu) what=box-menu; shift ;;
     --marked) what=marked; shift ;;
+    --project-points) what=project-points; shift ;;
     *) break ;;
   esac
 done
@@ -58,6 +63,28 @@ if [ ! -e "$prefix/.tarnvik-x11" ]; then
     </dev/null >/dev/null 2>&1
   wineserver --wait
   touch "$prefix/.tarnvik-x11"
+fi
+
+if [ "$what" = project-points ]; then
+  # A small plant, remembered as the last project in a settings folder of
+  # the picture's own (never the prefix user's).
+  calc=${TARNVIK_CALC:-build/release/apps/cli/tarnvik-calc}
+  shots=$PWD/build/windows/screenshot-project
+  rm -rf "$shots" && mkdir -p "$shots/settings"
+  "$calc" project new "$shots/plant.json" --title "Hall B compressed air" --customer "Nordvik AB"
+  "$calc" project add "$shots/plant.json" --tag FT-101 --note "compressor outlet" --sensor QA70 \
+    --unit Nm3/h --process-pressure 7 --required-min 150 --required-max 900 >/dev/null || true
+  "$calc" project add "$shots/plant.json" --tag FT-102 --note "ring main west" --sensor QA30 \
+    --pipe "NPS 2 Sch 40" --unit Nm3/h --required-max 250 >/dev/null || true
+  "$calc" project add "$shots/plant.json" --tag FT-103 --note "paint shop" --sensor QA60 \
+    --section DN25 --range L --unit Nm3/h --required-max 60 >/dev/null || true
+  "$calc" project add "$shots/plant.json" --tag FT-104 --note "spare" --sensor QA40 \
+    --section DN50 --unit Nm3/h >/dev/null || true
+  # Wine sees the Unix root as drive Z:.
+  windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+  windows_path "$shots/plant.json" >"$shots/settings/last-project"
+  TARNVIK_SETTINGS_DIR=$(windows_path "$shots/settings")
+  export TARNVIK_SETTINGS_DIR
 fi
 
 # The desktop a little larger than the window at this scale.
@@ -94,6 +121,10 @@ xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c '
     # At the box corner, so that the menu leaves its text in sight.
     xdotool mousemove $((650 * dpi / 96)) $((381 * dpi / 96)) click 3
     sleep 1
+  fi
+  if [ "$what" = project-points ]; then
+    xdotool key ctrl+l
+    sleep 2
   fi
   if [ "$what" = pipe-sizes ]; then
     xdotool key ctrl+d

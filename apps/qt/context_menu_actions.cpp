@@ -21,9 +21,12 @@
 #include "frontend/documents_refusal.h"
 #include "pipe_sizes_dialog.h"
 #include "portable/file_replace.h"
+#include "portable/settings_folder.h"
+#include "project_actions.h"
 #include "session/calculation_context.h"
 #include "session/unit_conversion.h"
 #include "sheet_prompts.h"
+#include "sizing/pipe_lookup.h"
 #include "tarnvik_window.h"
 
 namespace tarnvik::qt {
@@ -63,6 +66,9 @@ ContextMenuActions::ContextMenuActions(TarnvikWindow& window, dialog::Dialog& mo
     convertUnit_ =
         MakeAction(window, QStringLiteral("Con&vert unit"), {QKeySequence(Qt::CTRL | Qt::Key_T)});
     connect(convertUnit_, &QAction::triggered, this, [this] { ConvertUnit(); });
+    projects_ = new ProjectActions(
+        window, portable::SettingsFolder(), [this] { return PipeName(); },
+        [this](const std::string& name) { RememberPipe(name); });
 
     for (QWidget* w : window.RowWidgets()) {
         if (qobject_cast<QLineEdit*>(w))
@@ -103,6 +109,8 @@ bool ContextMenuActions::eventFilter(QObject* watched, QEvent* event) {
             }
         menu->addSeparator();
         menu->addActions({pipeSizes_, saveSheet_, copyResults_});
+        menu->addSeparator();
+        menu->addActions(projects_->Actions());
         menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
@@ -123,6 +131,8 @@ void ContextMenuActions::ShowMenu(const QPoint& globalPos) {
         menu_->addActions({pipeSizes_, saveSheet_});
         menu_->addSeparator();
         menu_->addAction(copyResults_);
+        menu_->addSeparator();
+        menu_->addActions(projects_->Actions());
     }
     menu_->popup(globalPos);
 }
@@ -150,6 +160,15 @@ bool ContextMenuActions::TypePipe(const sizing::PipeSize& pipe) {
 
 std::string ContextMenuActions::PipeName() const {
     return pipe_.Name(model_);
+}
+
+void ContextMenuActions::RememberPipe(const std::string& name) {
+    if (!name.empty())
+        if (const sizing::PipeLookup found = sizing::FindPipe(name)) {
+            pipe_.Remember(model_, *found.pipe);
+            return;
+        }
+    pipe_.ForgetIfStale(model_);
 }
 
 void ContextMenuActions::AfterUserInput() {

@@ -7,7 +7,8 @@
 //    results as tab-separated lines for a spreadsheet;
 //  - "Convert …" (Ctrl+T) in a box holding a number with a unit the box
 //    knows ("100 psig" in the bar(g) box): types the converted number
-//    into the box as the user would type it.
+//    into the box as the user would type it;
+//  - the project commands (project_actions.h).
 // The sheet and the copy are refused, with the reason, while the window's
 // results belong to other inputs than its boxes show.
 // The menu opens on the window's face and on every control without a menu
@@ -40,6 +41,7 @@ namespace tarnvik::qt {
 
 class TarnvikWindow;
 class PipeSizesDialog;
+class ProjectActions;
 
 // The questions saving a sheet asks; tests answer them without dialogs.
 struct SheetPrompts {
@@ -85,6 +87,7 @@ class ContextMenuActions : public QObject {
     void AfterUserInput();
 
     SheetPrompts& Prompts() { return prompts_; }
+    ProjectActions& Projects() const { return *projects_; }
     QAction* PipeSizesAction() const { return pipeSizes_; }
     QAction* SaveSheetAction() const { return saveSheet_; }
     QAction* CopyResultsAction() const { return copyResults_; }
@@ -99,6 +102,9 @@ class ContextMenuActions : public QObject {
     bool RefusedDocuments(const QString& title);
     // fileName in the folder of the last sheet, else the documents folder.
     QString SuggestedSheetPath(const QString& fileName) const;
+    // The pipe of a point loaded into the window, as if chosen in the
+    // pipe sizes dialog; "" forgets a pipe the box no longer shows.
+    void RememberPipe(const std::string& name);
 
     TarnvikWindow& window_;
     dialog::Dialog& model_;
@@ -108,6 +114,7 @@ class ContextMenuActions : public QObject {
     QAction* convertUnit_;
     QMenu* menu_ = nullptr;                  // made on first use
     PipeSizesDialog* pipeDialog_ = nullptr;  // made on first use
+    ProjectActions* projects_;               // a child of the window
     frontend::ChosenPipe pipe_;
     frontend::SheetFields fields_;  // the last sheet's, offered again
     QString folder_;                // where the last sheet went

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QStyleFactory>
 
+#include "context_menu_actions.h"
+#include "project_actions.h"
 #include "tarnvik_window.h"
 #include "ui/tarnvik_dlg.h"
 
@@ -34,6 +36,8 @@ int CTarnvikApp::Run() {
     {
         CTarnvikDlg dlg(applicationName_);
         TarnvikWindow window(dlg);
+        // The project of the last run, so that closing loses no work.
+        window.Actions().Projects().ReopenLast();
         if (windowCreated_) windowCreated_(window);
         window.RunModal();  // OK or cancel: either way the program ends
     }

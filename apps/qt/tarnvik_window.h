@@ -46,6 +46,8 @@ class TarnvikWindow : public QDialog {
     const WindowFonts& Fonts() const { return fonts_; }
     // The context menu's commands and their shortcuts.
     ContextMenuActions& Actions() const { return *actions_; }
+    // The calculator the window shows: a project's point is loaded into it.
+    CTarnvikDlg& Dlg() const { return dlg_; }
 
     // The results and the status line as words to announce, for a screen
     // reader or a live region.

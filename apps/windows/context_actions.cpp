@@ -10,15 +10,28 @@
 #include "pipe_sizes_dialog.h"
 #include "portable/file_replace.h"
 #include "portable/local_date.h"
+#include "portable/settings_folder.h"
 #include "session/calculation_context.h"
 #include "sheet_dialogs.h"
+#include "sizing/pipe_lookup.h"
+#include "ui/tarnvik_dlg.h"
 #include "wide_text.h"
 
 namespace tarnvik::windows {
 
 namespace {
 
-enum Command : UINT { kPipeSizes = 1, kSaveSheet, kCopyResults };
+enum Command : UINT {
+    kPipeSizes = 1,
+    kSaveSheet,
+    kCopyResults,
+    kNewProject,
+    kOpenProject,
+    kSaveProjectAs,
+    kAddCalculation,
+    kProjectPoints,
+    kProjectReport
+};
 // An edit box's own entries, and the box's unit conversion.
 enum EditCommand : UINT { kUndo = 100, kCut, kCopy, kPaste, kDelete, kSelectAll, kConvertUnit };
 
@@ -35,6 +48,14 @@ std::wstring MenuText(const std::wstring& text) {
 bool ControlDown() {
     return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0;
 }
+
+bool ControlShiftDown() {
+    return GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) < 0;
+}
+
+const wchar_t* const kNoProject =
+    L"No project is open: \"New project\u2026\" (Ctrl+N) makes one, \"Open project\u2026\" "
+    L"(Ctrl+O) opens one.";
 
 bool IsEditWithSelection(HWND control) {
     wchar_t name[16] = {};
@@ -64,7 +85,10 @@ std::wstring DocumentsFolder() {
 
 ContextActions::ContextActions(HINSTANCE instance, dialog::Dialog& model,
                                std::function<HWND(int)> controlOf)
-    : instance_(instance), model_(model), controlOf_(std::move(controlOf)) {
+    : instance_(instance),
+      model_(model),
+      controlOf_(std::move(controlOf)),
+      project_(portable::SettingsFolder()) {
     prompts_.choosePipe = [this](HWND owner, bool allowed, const std::wstring& whyNot) {
         return ChoosePipe(instance_, owner, allowed, whyNot);
     };
@@ -80,6 +104,24 @@ ContextActions::ContextActions(HINSTANCE instance, dialog::Dialog& model,
     prompts_.showRefusal = [](HWND owner, const std::wstring& title, const std::wstring& text) {
         MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK | MB_ICONWARNING);
     };
+    prompts_.askProjectFields = [this](HWND owner) { return AskProjectFields(instance_, owner); };
+    prompts_.askProjectFile = AskProjectFileName;
+    prompts_.askPoint = [this](HWND owner, const frontend::PointEntry& given,
+                               const std::wstring& unit) {
+        return AskPointEntry(instance_, owner, given, unit);
+    };
+    prompts_.confirm = [](HWND owner, const std::wstring& title, const std::wstring& question) {
+        return MessageBoxW(owner, question.c_str(), title.c_str(),
+                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    };
+    prompts_.choosePoint = [this](HWND owner, PointsList& list) {
+        return ChoosePoint(instance_, owner, list);
+    };
+    prompts_.askReportFile = AskReportFileName;
+    prompts_.offerToOpenReport = OfferToOpenReport;
+    prompts_.showMessage = [](HWND owner, const std::wstring& title, const std::wstring& text) {
+        MessageBoxW(owner, text.c_str(), title.c_str(), MB_OK);
+    };
 }
 
 void ContextActions::AppendCommands(HMENU menu) {
@@ -87,6 +129,13 @@ void ContextActions::AppendCommands(HMENU menu) {
     AppendMenuW(menu, MF_STRING, kSaveSheet, L"&Save sizing sheet\u2026\tCtrl+S");
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(menu, MF_STRING, kCopyResults, L"Cop&y results\tCtrl+C");
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, kNewProject, L"&New project\u2026\tCtrl+N");
+    AppendMenuW(menu, MF_STRING, kOpenProject, L"&Open project\u2026\tCtrl+O");
+    AppendMenuW(menu, MF_STRING, kSaveProjectAs, L"Save project &as\u2026\tCtrl+Shift+S");
+    AppendMenuW(menu, MF_STRING, kAddCalculation, L"Add this ca&lculation\u2026\tCtrl+Shift+P");
+    AppendMenuW(menu, MF_STRING, kProjectPoints, L"Project poin&ts\u2026\tCtrl+L");
+    AppendMenuW(menu, MF_STRING, kProjectReport, L"Project &report\u2026\tCtrl+R");
 }
 
 void ContextActions::RunCommand(UINT command) {
@@ -99,6 +148,24 @@ void ContextActions::RunCommand(UINT command) {
             break;
         case kCopyResults:
             CopyResults();
+            break;
+        case kNewProject:
+            NewProject();
+            break;
+        case kOpenProject:
+            OpenProject();
+            break;
+        case kSaveProjectAs:
+            SaveProjectAs();
+            break;
+        case kAddCalculation:
+            AddCalculation();
+            break;
+        case kProjectPoints:
+            ShowPoints();
+            break;
+        case kProjectReport:
+            SaveReport();
             break;
         default:
             break;
@@ -190,6 +257,15 @@ void ContextActions::ShowEditMenu(HWND edit, POINT screen) {
 }
 
 bool ContextActions::HandleKey(HWND control, WPARAM key) {
+    if (ControlShiftDown()) {
+        if (key == 'P')
+            AddCalculation();
+        else if (key == 'S')
+            SaveProjectAs();
+        else
+            return false;
+        return true;
+    }
     if (!ControlDown()) return false;
     switch (key) {
         case 'D':
@@ -202,6 +278,18 @@ bool ContextActions::HandleKey(HWND control, WPARAM key) {
             // Taken with or without an offer: the box would beep at Ctrl+T.
             ConvertUnit(control);
             return true;
+        case 'N':
+            NewProject();
+            return true;
+        case 'O':
+            OpenProject();
+            return true;
+        case 'L':
+            ShowPoints();
+            return true;
+        case 'R':
+            SaveReport();
+            return true;
         case 'C':
             // An edit box with selected text copies its selection.
             if (IsEditWithSelection(control)) return false;
@@ -213,7 +301,20 @@ bool ContextActions::HandleKey(HWND control, WPARAM key) {
 }
 
 bool ContextActions::IsShortcutCharacter(WPARAM character) {
-    return character == 0x04 || character == 0x13 || character == 0x14;  // Ctrl+D, S, T
+    switch (character) {
+        case 0x04:  // Ctrl+D
+        case 0x13:  // Ctrl+S, Ctrl+Shift+S
+        case 0x14:  // Ctrl+T
+        case 0x0E:  // Ctrl+N
+        case 0x0F:  // Ctrl+O
+        case 0x0C:  // Ctrl+L
+        case 0x12:  // Ctrl+R
+            return true;
+        case 0x10:  // Ctrl+Shift+P
+            return ControlShiftDown();
+        default:
+            return false;
+    }
 }
 
 void ContextActions::OpenPipeSizes() {
@@ -306,6 +407,170 @@ void ContextActions::SaveSizingSheet() {
     if (!sheet.chartError.empty())
         chartNote = L"The range chart is left out: " + Wide(sheet.chartError);
     prompts_.offerToOpen(window_, path, chartNote);
+}
+
+std::wstring ContextActions::SuggestedProjectPath(const std::wstring& fileName) const {
+    std::wstring folder = project_.IsOpen() ? Folder(Wide(project_.Path())) : std::wstring();
+    if (folder.empty()) folder = DocumentsFolder();
+    if (folder.empty()) return fileName;
+    return folder + L"\\" + fileName;
+}
+
+void ContextActions::ShowNotice(const wchar_t* title) {
+    if (const std::string notice = project_.TakeNotice(); !notice.empty())
+        prompts_.showMessage(window_, title, Wide(notice));
+}
+
+void ContextActions::ReopenLastProject() {
+    // The notice waits for the list of points or the next project
+    // command: a start never opens with a message.
+    project_.ReopenLast();
+}
+
+void ContextActions::NewProject() {
+    const wchar_t* title = L"New project";
+    ShowNotice(title);
+    const std::optional<project::ProjectFields> fields = prompts_.askProjectFields(window_);
+    if (!fields) return;
+    const std::wstring name =
+        fields->title.empty() ? std::wstring(L"project.json") : Wide(fields->title) + L".json";
+    const std::wstring path =
+        prompts_.askProjectFile(window_, title, SuggestedProjectPath(name), true);
+    if (path.empty()) return;
+    if (const std::string e = project_.New(Utf8(path), *fields); !e.empty())
+        prompts_.showMessage(window_, title, L"No project was made:\n" + Wide(e));
+    ShowNotice(title);
+}
+
+void ContextActions::OpenProject() {
+    const wchar_t* title = L"Open project";
+    ShowNotice(title);
+    const std::wstring path =
+        prompts_.askProjectFile(window_, title, SuggestedProjectPath(L""), false);
+    if (path.empty()) return;
+    if (const std::string e = project_.Open(Utf8(path)); !e.empty())
+        prompts_.showMessage(window_, title, L"The project could not be opened:\n" + Wide(e));
+    ShowNotice(title);
+}
+
+void ContextActions::SaveProjectAs() {
+    const wchar_t* title = L"Save project as";
+    ShowNotice(title);
+    if (!project_.IsOpen()) {
+        prompts_.showMessage(window_, title, kNoProject);
+        return;
+    }
+    const std::wstring current = Wide(project_.Path());
+    const std::size_t slash = current.find_last_of(L"\\/");
+    const std::wstring path = prompts_.askProjectFile(
+        window_, title,
+        SuggestedProjectPath(slash == std::wstring::npos ? current : current.substr(slash + 1)),
+        true);
+    if (path.empty()) return;
+    if (const std::string e = project_.SaveAs(Utf8(path)); !e.empty())
+        prompts_.showMessage(window_, title, L"The project was not saved:\n" + Wide(e));
+    ShowNotice(title);
+}
+
+void ContextActions::AddCalculation() {
+    const wchar_t* title = L"Add this calculation";
+    ShowNotice(title);
+    if (!project_.IsOpen()) {
+        prompts_.showMessage(window_, title, kNoProject);
+        return;
+    }
+    const std::wstring unit = Wide(model_.GetText(id::kMaxFlowUnit));
+    for (;;) {
+        const std::optional<frontend::PointEntry> entry =
+            prompts_.askPoint(window_, lastEntry_, unit);
+        if (!entry) return;
+        lastEntry_ = *entry;
+        bool replace = false;
+        if (project_.Project().Find(entry->tag)) {
+            replace = prompts_.confirm(window_, title,
+                                       L"The project has a point tagged \"" + Wide(entry->tag) +
+                                           L"\" already. Replace it with this calculation?");
+            if (!replace) continue;  // another tag, then
+        }
+        const frontend::AddedPoint added = project_.Add(model_, PipeName(), *entry, replace);
+        if (!added.error.empty()) {
+            prompts_.showMessage(window_, title, L"The point was not added:\n" + Wide(added.error));
+            continue;  // the entry is offered again, to be corrected
+        }
+        lastEntry_ = {};
+        std::wstring done = L"\"" + Wide(entry->tag) + L"\" is " +
+                            (added.replaced ? L"replaced in " : L"added to ") +
+                            Wide(project_.Path()) + L".";
+        if (!added.verdictWords.empty()) done += L"\nVerdict: " + Wide(added.verdictWords);
+        prompts_.showMessage(window_, title, done);
+        return;
+    }
+}
+
+void ContextActions::ShowPoints() {
+    PointsList list;
+    list.notice = Wide(project_.TakeNotice());
+    list.heading = project_.IsOpen() ? L"Project: " + Wide(project_.Path()) : kNoProject;
+    list.rows = project_.Rows();
+    list.remove = [this](const std::string& tag) {
+        const wchar_t* title = L"Remove point";
+        if (prompts_.confirm(window_, title,
+                             L"Remove the point \"" + Wide(tag) + L"\" from the project?"))
+            if (const std::string e = project_.Remove(tag); !e.empty())
+                prompts_.showMessage(window_, title, Wide(e));
+        return project_.Rows();
+    };
+    const std::string tag = prompts_.choosePoint(window_, list);
+    if (!tag.empty()) LoadPoint(tag);
+}
+
+void ContextActions::LoadPoint(const std::string& tag) {
+    if (!dlg_) return;
+    const project::LoadedPoint loaded = project_.Load(tag, *dlg_);
+    if (!loaded.error.empty()) {
+        prompts_.showMessage(window_, L"Project points",
+                             L"The point \"" + Wide(tag) +
+                                 L"\" was not loaded; the window is as it was:\n" +
+                                 Wide(loaded.error));
+        return;
+    }
+    if (afterLoad_) afterLoad_();
+    if (!loaded.pipeName.empty())
+        if (const sizing::PipeLookup found = sizing::FindPipe(loaded.pipeName)) {
+            pipe_.Remember(model_, *found.pipe);
+            return;
+        }
+    pipe_.ForgetIfStale(model_);
+}
+
+void ContextActions::SaveReport() {
+    const wchar_t* title = L"Project report";
+    ShowNotice(title);
+    if (!project_.IsOpen()) {
+        prompts_.showMessage(window_, title, kNoProject);
+        return;
+    }
+    std::wstring name = Wide(project_.Path());
+    const std::size_t slash = name.find_last_of(L"\\/");
+    if (slash != std::wstring::npos) name = name.substr(slash + 1);
+    if (const std::size_t dot = name.rfind(L'.'); dot != std::wstring::npos && dot > 0)
+        name.resize(dot);
+    name += L".html";
+    const std::wstring suggested =
+        reportFolder_.empty() ? SuggestedProjectPath(name) : reportFolder_ + L"\\" + name;
+    const std::wstring path = prompts_.askReportFile(window_, suggested);
+    if (path.empty()) return;
+    reportFolder_ = Folder(path);
+    // A date the system cannot tell is left off the report.
+    const frontend::ProjectReport report =
+        project_.Report(prompts_.today().value_or(CivilDate{0, 0, 0}));
+    if (const std::string e = portable::WriteFileReplacing(Utf8(path), report.html); !e.empty()) {
+        prompts_.showMessage(
+            window_, title,
+            L"The project report could not be saved as\n" + path + L"\n\n" + Wide(e));
+        return;
+    }
+    prompts_.offerToOpenReport(window_, path);
 }
 
 bool PutOnClipboard(HWND owner, const std::wstring& text) {

@@ -11,7 +11,14 @@
 //  - "Type … bar(g)" (Ctrl+T) in a box holding a number with a unit the
 //    box knows ("100 psig" in the bar(g) box): types the converted number
 //    into the box as the user would type it. It heads the box's menu
-//    where the box offers one.
+//    where the box offers one;
+//  - the project commands: "New project…" (Ctrl+N), "Open project…"
+//    (Ctrl+O), "Save project as…" (Ctrl+Shift+S), "Add this
+//    calculation…" (Ctrl+Shift+P), "Project points…" (Ctrl+L: a point is
+//    loaded back into the window, or removed) and "Project report…"
+//    (Ctrl+R). Every change is in the project file at once
+//    (frontend::WindowProject) and the project is opened again at the
+//    next start, so Enter or Escape closing the window loses no work.
 // The sheet and the copy are refused, with the reason, while the window's
 // results belong to other inputs than its boxes show.
 // A modal dialog's own message loop has no place for an accelerator
@@ -29,9 +36,14 @@
 #include "core/civil_date.h"
 #include "frontend/calculation_sheet.h"
 #include "frontend/chosen_pipe.h"
+#include "frontend/window_project.h"
+#include "project_dialogs.h"
 #include "session/unit_conversion.h"
 #include "sizing/pipe_dimensions.h"
 
+namespace tarnvik {
+class CTarnvikDlg;
+}
 namespace tarnvik::dialog {
 class Dialog;
 }
@@ -59,6 +71,27 @@ struct ActionPrompts {
     // Why the sheet or the copy (title) is refused now.
     std::function<void(HWND owner, const std::wstring& title, const std::wstring& text)>
         showRefusal;
+
+    // The project commands' questions.
+    std::function<std::optional<project::ProjectFields>(HWND owner)> askProjectFields;
+    // A project file to write (forSaving) or to open; empty cancels.
+    std::function<std::wstring(HWND owner, const std::wstring& title, const std::wstring& suggested,
+                               bool forSaving)>
+        askProjectFile;
+    // The point's tag, note and required flows (in unit); nullopt cancels.
+    std::function<std::optional<frontend::PointEntry>(HWND owner, const frontend::PointEntry& given,
+                                                      const std::wstring& unit)>
+        askPoint;
+    // A yes-or-no question (replace a point, remove one).
+    std::function<bool(HWND owner, const std::wstring& title, const std::wstring& question)>
+        confirm;
+    // The list of points; the tag of the point to load, or empty.
+    std::function<std::string(HWND owner, PointsList& list)> choosePoint;
+    std::function<std::wstring(HWND owner, const std::wstring& suggested)> askReportFile;
+    std::function<void(HWND owner, const std::wstring& path)> offerToOpenReport;
+    // What went wrong, or what was done.
+    std::function<void(HWND owner, const std::wstring& title, const std::wstring& text)>
+        showMessage;
 };
 
 class ContextActions {
@@ -67,6 +100,12 @@ class ContextActions {
     ContextActions(HINSTANCE instance, dialog::Dialog& model, std::function<HWND(int)> controlOf);
 
     void SetWindow(HWND window) { window_ = window; }
+    // The calculator a project's point is loaded into, and what shows it
+    // afterwards (the view's mirror).
+    void SetCalculator(CTarnvikDlg& dlg, std::function<void()> afterLoad) {
+        dlg_ = &dlg;
+        afterLoad_ = std::move(afterLoad);
+    }
 
     // The menu at a screen point; from the keyboard (x and y -1) at the
     // focused control.
@@ -81,8 +120,9 @@ class ContextActions {
     // The window's shortcuts, for a key pressed in control; true when
     // taken (the key then goes no further).
     bool HandleKey(HWND control, WPARAM key);
-    // True for a character the shortcuts produce (Ctrl+D, Ctrl+S, Ctrl+T), which
-    // an edit box would otherwise beep at.
+    // True for a character the shortcuts produce (Ctrl+D, Ctrl+S, Ctrl+T,
+    // Ctrl+N, Ctrl+O, Ctrl+L, Ctrl+R, Ctrl+Shift+P, Ctrl+Shift+S), which an
+    // edit box would otherwise beep at.
     static bool IsShortcutCharacter(WPARAM character);
 
     void OpenPipeSizes();
@@ -107,6 +147,16 @@ class ContextActions {
 
     ActionPrompts& Prompts() { return prompts_; }
 
+    // Opens the project of the last run, if it still can be.
+    void ReopenLastProject();
+    void NewProject();
+    void OpenProject();
+    void SaveProjectAs();
+    void AddCalculation();
+    void ShowPoints();
+    void SaveReport();
+    frontend::WindowProject& Project() { return project_; }
+
   private:
     // The window's three commands, appended to menu.
     static void AppendCommands(HMENU menu);
@@ -117,6 +167,11 @@ class ContextActions {
     // A keyboard request (x and y -1) at the focused control's corner.
     POINT MenuPoint(POINT screen) const;
     std::wstring SuggestedSheetPath(const std::wstring& fileName) const;
+    // fileName beside the open project, else in the documents folder.
+    std::wstring SuggestedProjectPath(const std::wstring& fileName) const;
+    // Shows the notice the project left for the user, if any.
+    void ShowNotice(const wchar_t* title);
+    void LoadPoint(const std::string& tag);
 
     HINSTANCE instance_;
     dialog::Dialog& model_;
@@ -126,6 +181,11 @@ class ContextActions {
     frontend::SheetFields fields_;  // the last sheet's, offered again
     std::wstring folder_;           // where the last sheet went
     ActionPrompts prompts_;
+    frontend::WindowProject project_;
+    frontend::PointEntry lastEntry_;  // offered again after a refusal
+    std::wstring reportFolder_;       // where the last report went
+    CTarnvikDlg* dlg_ = nullptr;
+    std::function<void()> afterLoad_;
 };
 
 // Text for the clipboard as Windows keeps it: UTF-16, lines ending in

@@ -31,6 +31,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     {
         tarnvik::CTarnvikDlg dlg(tarnvik::windows::ApplicationName());
         tarnvik::windows::WindowView view(dlg, instance);
+        // The project of the last run, so that closing loses no work.
+        view.Actions().ReopenLastProject();
         // Either result ends the program normally.
         status = view.Run() < 0 ? 1 : 0;
     }

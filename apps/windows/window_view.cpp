@@ -81,6 +81,9 @@ WindowView::WindowView(CTarnvikDlg& dlg, HINSTANCE instance)
         [this](std::string_view text, std::string_view caption) { ShowMessageBox(text, caption); });
     actions_ = std::make_unique<ContextActions>(instance, model_,
                                                 [this](int id) { return ControlWindow(id); });
+    // A project's point replaces the model's state at once: the mirror
+    // shows it all.
+    actions_->SetCalculator(dlg_, [this] { Mirror(); });
 }
 
 WindowView::~WindowView() {

@@ -492,9 +492,15 @@ void ContextMenuActionsTest::menusAreReachableByKeyboardAndNamed() {
     QStringList entries;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) entries << a->text() + '|' + a->shortcut().toString();
-    QCOMPARE(entries, (QStringList{QStringLiteral("P&ipe sizes…|Ctrl+D"),
-                                   QStringLiteral("&Save sizing sheet…|Ctrl+S"),
-                                   QStringLiteral("Cop&y results|Ctrl+C")}));
+    QCOMPARE(
+        entries,
+        (QStringList{
+            QStringLiteral("P&ipe sizes…|Ctrl+D"), QStringLiteral("&Save sizing sheet…|Ctrl+S"),
+            QStringLiteral("Cop&y results|Ctrl+C"), QStringLiteral("&New project…|Ctrl+N"),
+            QStringLiteral("&Open project…|Ctrl+O"),
+            QStringLiteral("Save project &as…|Ctrl+Shift+S"),
+            QStringLiteral("Add this ca&lculation…|Ctrl+Shift+P"),
+            QStringLiteral("Project poin&ts…|Ctrl+L"), QStringLiteral("Project &report…|Ctrl+R")}));
 
     // Its mnemonic opens the dialog, whose fields are named by their labels.
     bool seen = false;

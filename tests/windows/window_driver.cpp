@@ -76,6 +76,22 @@ void WindowDriver::PressCtrl(int id, WPARAM key) {
     });
 }
 
+void WindowDriver::PressCtrlShift(int id, WPARAM key) {
+    HWND control = Control(id);
+    OnWindowThread([control, key] {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(keys);
+        SetFocus(control);
+        SendMessageW(control, WM_KEYDOWN, key, 1);
+        keys[VK_CONTROL] = 0;
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    });
+}
+
 void WindowDriver::OnWindowThread(const std::function<void()>& work) const {
     SendMessageW(window_, kRunOnWindowThread, 0, reinterpret_cast<LPARAM>(&work));
 }

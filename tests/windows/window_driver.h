@@ -35,6 +35,8 @@ class WindowDriver {
     // Ctrl+key pressed in the control, with the window thread's key state
     // saying that Ctrl is down while the key is handled.
     void PressCtrl(int id, WPARAM key);
+    // Ctrl+Shift+key, the same way.
+    void PressCtrlShift(int id, WPARAM key);
 
     // Runs work on the window's thread and waits for it.
     void OnWindowThread(const std::function<void()>& work) const;
