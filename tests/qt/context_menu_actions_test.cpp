@@ -20,6 +20,7 @@
 #include "../locale_guard.h"
 #include "frontend/pipe_filter.h"
 #include "frontend/program_version.h"
+#include "next_modal.h"
 #include "pipe_sizes_dialog.h"
 #include "session/calculation_context.h"
 #include "sheet_prompts.h"
@@ -36,26 +37,6 @@ using namespace tarnvik::qt::testing;
 namespace sizing = tarnvik::sizing;
 
 namespace {
-
-// Runs act on the next modal dialog of type T once it is shown and
-// active; the caller then opens it. A dialog that act left open (a failed
-// check returns early) is closed, so that a failure cannot hang the test.
-template <class T>
-void OnNextModal(std::function<void(T&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        // dynamic_cast: the window's dialogs carry no meta-object of their own.
-        auto* w = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!QTest::qWaitForWindowActive(w)) qWarning("the dialog did not become active");
-        act(*w);
-        if (w->isVisible()) w->reject();
-    });
-    timer->start();
-}
 
 const sizing::PipeSize& Pipe(const char* name) {
     const sizing::PipeLookup found = sizing::FindPipe(name);

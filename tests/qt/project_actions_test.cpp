@@ -18,6 +18,7 @@
 
 #include "context_menu_actions.h"
 #include "frontend/last_project.h"
+#include "next_modal.h"
 #include "project/project_file.h"
 #include "project_dialogs.h"
 #include "sizing/pipe_lookup.h"
@@ -31,24 +32,6 @@ using namespace tarnvik::qt::testing;
 namespace project = tarnvik::project;
 
 namespace {
-
-// Runs act on the next modal dialog of type T once it is shown and
-// active; a dialog act left open is closed, so a failure cannot hang.
-template <class T>
-void OnNextModal(std::function<void(T&)> act) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        auto* w = dynamic_cast<T*>(QApplication::activeModalWidget());
-        if (!w || !w->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!QTest::qWaitForWindowActive(w)) qWarning("the dialog did not become active");
-        act(*w);
-        if (w->isVisible()) w->reject();
-    });
-    timer->start();
-}
 
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
