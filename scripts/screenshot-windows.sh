@@ -66,11 +66,12 @@ if [ ! -e "$prefix/.tarnvik-x11" ]; then
 fi
 
 if [ "$what" = project-points ]; then
-  # A small plant, remembered as the last project in a settings folder of
-  # the picture's own (never the prefix user's).
   calc=${TARNVIK_CALC:-build/release/apps/cli/tarnvik-calc}
-  shots=$PWD/build/windows/screenshot-project
-  rm -rf "$shots" && mkdir -p "$shots/settings"
+  # The project where a Windows user keeps documents, so that the picture
+  # shows a Windows path; the settings folder is the picture's own.
+  shots="$prefix/drive_c/users/Public/Documents/Hall B"
+  settings=$PWD/build/windows/screenshot-settings
+  rm -rf "$shots" "$settings" && mkdir -p "$shots" "$settings"
   "$calc" project new "$shots/plant.json" --title "Hall B compressed air" --customer "Nordvik AB"
   "$calc" project add "$shots/plant.json" --tag FT-101 --note "compressor outlet" --sensor QA70 \
     --unit Nm3/h --process-pressure 7 --required-min 150 --required-max 900 >/dev/null || true
@@ -80,10 +81,9 @@ if [ "$what" = project-points ]; then
     --section DN25 --range L --unit Nm3/h --required-max 60 >/dev/null || true
   "$calc" project add "$shots/plant.json" --tag FT-104 --note "spare" --sensor QA40 \
     --section DN50 --unit Nm3/h >/dev/null || true
+  printf '%s' 'C:\users\Public\Documents\Hall B\plant.json' >"$settings/last-project"
   # Wine sees the Unix root as drive Z:.
-  windows_path() { printf 'Z:%s' "${1//\//\\}"; }
-  windows_path "$shots/plant.json" >"$shots/settings/last-project"
-  TARNVIK_SETTINGS_DIR=$(windows_path "$shots/settings")
+  TARNVIK_SETTINGS_DIR="Z:${settings//\//\\}"
   export TARNVIK_SETTINGS_DIR
 fi
 
