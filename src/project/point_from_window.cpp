@@ -1,5 +1,6 @@
 #include "project/point_from_window.h"
 
+#include "frontend/box_reading.h"
 #include "session/calculation_context.h"
 #include "session/typed_values.h"
 
@@ -22,10 +23,12 @@ MeasuringPoint PointFromWindow(const dialog::Dialog& window, std::string_view pi
         point.options[option->opt] = e.value;
     }
     // A box keeps the text the user typed, also one it read only in part
-    // ("7,5" as 7): such a point replays its texts as typed.
+    // ("7,5" as 7) or one outside its physical range (a humidity of 150):
+    // such a point replays its texts as typed, as the window computed.
     point.asTyped =
         !session::TypedValuesProblem(point.options, {.optionPrefix = "", .asTyped = "as-typed"})
-             .empty();
+             .empty() ||
+        !frontend::FirstOutOfRange(window, "", "as-typed").empty();
     return point;
 }
 

@@ -1,5 +1,6 @@
 #include "project/point_results.h"
 
+#include "frontend/box_reading.h"
 #include "session/option_names.h"
 #include "session/typed_values.h"
 #include "sizing/pipe_lookup.h"
@@ -17,6 +18,9 @@ std::string ApplyPointInputs(session::Session& session, const MeasuringPoint& po
     session::OptionValues values = point.options;
     if (std::string problem = session::CanonicalNames(values, ""); !problem.empty()) return problem;
     if (!point.asTyped) {
+        // As a batch line: a value that names its unit ("100 psig") is
+        // converted to the box's unit, anything else must read whole.
+        session::ConvertNamedUnits(values);
         std::string problem =
             session::TypedValuesProblem(values, {.optionPrefix = "", .asTyped = kAsTypedKey});
         if (!problem.empty()) return problem;
@@ -33,7 +37,10 @@ std::string ApplyPointInputs(session::Session& session, const MeasuringPoint& po
         error->NamePipe(pipeName);
         return error->Describe("");
     }
-    return "";
+    // A point is refused where a batch line of the same inputs is: a value
+    // outside its physical range counts only where the user said so.
+    if (point.asTyped) return "";
+    return frontend::FirstOutOfRange(session.Window(), "", kAsTypedKey);
 }
 
 PointEvaluator::PointEvaluator() : working_(started_) {}

@@ -45,8 +45,10 @@ class PointEvaluator {
 };
 
 // Applies a point's inputs to a fresh (or freshly reset) window, as a
-// batch line does: names spelled as the window does, each text read
-// whole unless asTyped, the pipe's inner diameter typed as the diameter.
+// batch line does: names spelled as the window does, a value that names
+// its unit converted to the box's, each text read whole and in its
+// physical range unless asTyped, the pipe's inner diameter typed as the
+// diameter.
 // The message of what went wrong, with batch keys' names, or empty;
 // pipeName is set to the pipe's name.
 std::string ApplyPointInputs(session::Session& session, const MeasuringPoint& point,

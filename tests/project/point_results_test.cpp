@@ -8,6 +8,7 @@
 
 #include "named_case.h"
 #include "session/session.h"
+#include "session/typed_values.h"
 
 namespace tarnvik::project {
 namespace {
@@ -65,6 +66,32 @@ TEST(PointResults, APipeStandsForItsDiameter) {
     EXPECT_EQ(r.inputs.Input("diameter")->value, "52.48");
 }
 
+// A point's inputs are taken as a batch line takes the same inputs: a
+// value with its unit is converted, one outside its physical range counts
+// only as typed.
+TEST(PointResults, TakeTheInputsAsABatchLineDoes) {
+    PointEvaluator evaluator;
+    const PointResults converted =
+        evaluator.Evaluate(Point({{session::Opt::Sensor, "QA70"},
+                                  {session::Opt::Unit, "kg/h"},
+                                  {session::Opt::ProcessPressure, "100 psig"}}));
+    ASSERT_TRUE(converted.accepted) << converted.error;
+    session::OptionValues values;
+    values[session::Opt::Sensor] = "QA70";
+    values[session::Opt::Unit] = "kg/h";
+    values[session::Opt::ProcessPressure] = "100 psig";
+    session::ConvertNamedUnits(values);
+    session::Session fresh;
+    ASSERT_FALSE(fresh.Apply(values));
+    EXPECT_EQ(converted.results, fresh.Read());
+
+    MeasuringPoint wide =
+        Point({{session::Opt::Sensor, "QA30"}, {session::Opt::Diameter, "99999999"}});
+    wide.asTyped = true;
+    const PointResults asTyped = evaluator.Evaluate(wide);
+    EXPECT_TRUE(asTyped.accepted) << asTyped.error;
+}
+
 struct RefusedCase {
     const char* name;
     MeasuringPoint point;
@@ -115,7 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                     }(),
                     "pipe: "},
         RefusedCase{"pipe_and_diameter", WithPipeAndDiameter(),
-                    "pipe and diameter cannot be given together"}),
+                    "pipe and diameter cannot be given together"},
+        RefusedCase{"outside_physical_range",
+                    Point({{session::Opt::Sensor, "QA30"}, {session::Opt::Diameter, "99999999"}}),
+                    "diameter \"99999999\" is out of its physical range"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
