@@ -14,7 +14,7 @@ constexpr std::string_view kAsTypedKey = "\"as-typed\": true";
 }  // namespace
 
 std::string ApplyPointInputs(session::Session& session, const MeasuringPoint& point,
-                             std::string& pipeName) {
+                             std::string& pipeName, const session::StartedWindow* fresh) {
     session::OptionValues values = point.options;
     if (std::string problem = session::CanonicalNames(values, ""); !problem.empty()) return problem;
     if (!point.asTyped) {
@@ -33,7 +33,7 @@ std::string ApplyPointInputs(session::Session& session, const MeasuringPoint& po
         values[session::Opt::Diameter] = found.pipe->innerText;
         pipeName = found.pipe->name;
     }
-    if (auto error = session.Apply(values)) {
+    if (auto error = fresh ? session.ApplyFresh(*fresh, values) : session.Apply(values)) {
         error->NamePipe(pipeName);
         return error->Describe("");
     }
@@ -47,8 +47,7 @@ PointEvaluator::PointEvaluator() : working_(started_) {}
 
 PointResults PointEvaluator::Evaluate(const MeasuringPoint& point) {
     PointResults out;
-    working_.ResetTo(started_);
-    out.error = ApplyPointInputs(working_, point, out.pipeName);
+    out.error = ApplyPointInputs(working_, point, out.pipeName, &started_);
     if (!out.error.empty()) {
         out.verdict = RejectedVerdict(out.error);
         return out;

@@ -34,8 +34,8 @@ class PointEvaluator {
 
     PointResults Evaluate(const MeasuringPoint& point);
 
-    // The working window as the last Evaluate left it: its inputs and
-    // results, for a sheet of that point.
+    // The working window as the last Evaluate of an accepted point left
+    // it: its inputs and results, for a sheet of that point.
     const dialog::Dialog& Window() const { return working_.Window(); }
     CalculationContext Context(const PointResults& results) const;
 
@@ -51,7 +51,9 @@ class PointEvaluator {
 // diameter.
 // The message of what went wrong, with batch keys' names, or empty;
 // pipeName is set to the pipe's name.
+// With fresh, the session is made that fresh window first
+// (Session::ApplyFresh): the same outcome, cheaper for many points.
 std::string ApplyPointInputs(session::Session& session, const MeasuringPoint& point,
-                             std::string& pipeName);
+                             std::string& pipeName, const session::StartedWindow* fresh = nullptr);
 
 }  // namespace tarnvik::project
