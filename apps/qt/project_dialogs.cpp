@@ -1,8 +1,6 @@
 #include "project_dialogs.h"
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -13,8 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
+
+#include "sheet_prompts.h"
 
 namespace tarnvik::qt {
 
@@ -142,37 +141,15 @@ std::optional<frontend::PointEntry> AskPointEntry(QWidget* parent,
 }
 
 QString AskReportFileName(QWidget* parent, const QString& suggested) {
-    QFileDialog dialog(parent, QStringLiteral("Project report"));
-    dialog.setObjectName(QStringLiteral("tarnvikReportFile"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(
-        {QStringLiteral("Web pages (*.html *.htm)"), QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("html"));
-    dialog.setDirectory(QFileInfo(suggested).absolutePath());
-    dialog.selectFile(QFileInfo(suggested).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().front();
+    return AskWebPageFileName(parent, QStringLiteral("Project report"),
+                              QStringLiteral("tarnvikReportFile"), suggested);
 }
 
 void OfferToOpenReport(QWidget* parent, const QString& path) {
-    const QString title = QStringLiteral("Project report");
-    QMessageBox box(
-        QMessageBox::Information, title,
-        QStringLiteral("The project report is saved as\n") + QDir::toNativeSeparators(path),
-        QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("tarnvikReportSaved"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(
-        QStringLiteral("Open it in the web browser? There it can be printed or saved as PDF."));
-    QPushButton* open = box.addButton(QStringLiteral("&Open in browser"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Close);
-    box.setDefaultButton(open);
-    box.exec();
-    if (box.clickedButton() != open) return;
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        ShowProjectMessage(parent, title,
-                           QStringLiteral("No web browser could be started to open\n") +
-                               QDir::toNativeSeparators(path));
+    OfferToOpenWebPage(parent,
+                       {QStringLiteral("Project report"), QStringLiteral("The project report"),
+                        QStringLiteral("tarnvikReportSaved")},
+                       path, {});
 }
 
 bool ConfirmProjectChange(QWidget* parent, const QString& title, const QString& question) {

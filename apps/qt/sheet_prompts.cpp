@@ -65,9 +65,10 @@ std::optional<frontend::SheetFields> AskSheetFields(QWidget* parent,
     return frontend::NormalisedSheetFields({Text(title), Text(project), Text(tag), Text(customer)});
 }
 
-QString AskSheetFileName(QWidget* parent, const QString& suggested) {
-    QFileDialog dialog(parent, QStringLiteral("Save sizing sheet"));
-    dialog.setObjectName(QStringLiteral("tarnvikSheetFile"));
+QString AskWebPageFileName(QWidget* parent, const QString& title, const QString& objectName,
+                           const QString& suggested) {
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(objectName);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(
         {QStringLiteral("Web pages (*.html *.htm)"), QStringLiteral("All files (*)")});
@@ -78,16 +79,20 @@ QString AskSheetFileName(QWidget* parent, const QString& suggested) {
     return dialog.selectedFiles().front();
 }
 
-void OfferToOpenSheet(QWidget* parent, const QString& path, const QString& chartNote) {
-    const QString title = QStringLiteral("Save sizing sheet");
-    QMessageBox box(
-        QMessageBox::Information, title,
-        QStringLiteral("The sizing sheet is saved as\n") + QDir::toNativeSeparators(path),
-        QMessageBox::NoButton, parent);
-    box.setObjectName(QStringLiteral("tarnvikSheetSaved"));
+QString AskSheetFileName(QWidget* parent, const QString& suggested) {
+    return AskWebPageFileName(parent, QStringLiteral("Save sizing sheet"),
+                              QStringLiteral("tarnvikSheetFile"), suggested);
+}
+
+void OfferToOpenWebPage(QWidget* parent, const SavedWebPage& page, const QString& path,
+                        const QString& note) {
+    QMessageBox box(QMessageBox::Information, page.title,
+                    page.what + QStringLiteral(" is saved as\n") + QDir::toNativeSeparators(path),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(page.objectName);
     box.setTextFormat(Qt::PlainText);
     QString more;
-    if (!chartNote.isEmpty()) more = chartNote + QStringLiteral("\n\n");
+    if (!note.isEmpty()) more = note + QStringLiteral("\n\n");
     more += QStringLiteral("Open it in the web browser? There it can be printed or saved as PDF.");
     box.setInformativeText(more);
     QPushButton* open = box.addButton(QStringLiteral("&Open in browser"), QMessageBox::AcceptRole);
@@ -96,13 +101,20 @@ void OfferToOpenSheet(QWidget* parent, const QString& path, const QString& chart
     box.exec();
     if (box.clickedButton() != open) return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
-        QMessageBox failed(QMessageBox::Warning, title,
+        QMessageBox failed(QMessageBox::Warning, page.title,
                            QStringLiteral("No web browser could be started to open\n") +
                                QDir::toNativeSeparators(path),
                            QMessageBox::Ok, parent);
         failed.setTextFormat(Qt::PlainText);
         failed.exec();
     }
+}
+
+void OfferToOpenSheet(QWidget* parent, const QString& path, const QString& chartNote) {
+    OfferToOpenWebPage(parent,
+                       {QStringLiteral("Save sizing sheet"), QStringLiteral("The sizing sheet"),
+                        QStringLiteral("tarnvikSheetSaved")},
+                       path, chartNote);
 }
 
 }  // namespace tarnvik::qt
