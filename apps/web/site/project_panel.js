@@ -18,21 +18,8 @@
     return e;
   }
 
-  function today(now = new Date()) {
-    return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
-  }
-
-  function download(text, fileName, type) {
-    const url = URL.createObjectURL(new Blob([text], { type }));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = fileName;
-    link.hidden = true;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 0);
-  }
+  // The sheet panel's, which is loaded first.
+  const { today, download } = global.TarnvikDocuments;
 
   // A file name from the project's title: the characters no file system
   // takes become "-"; without a title, "project".

@@ -11,6 +11,7 @@
     return { year: now.getFullYear(), month: now.getMonth() + 1, day: now.getDate() };
   }
 
+  // Hands text to the browser as a file to save, named fileName.
   function download(text, fileName, type) {
     const url = URL.createObjectURL(new Blob([text], { type }));
     const link = document.createElement('a');
@@ -129,4 +130,6 @@
   }
 
   global.TarnvikSheetPanel = SheetPanel;
+  // The project panel saves its documents the same way.
+  global.TarnvikDocuments = { today, download };
 })(window);
