@@ -86,7 +86,7 @@ std::string WindowProject::Open(const std::string& path) {
         for (const std::string& e : reading.pointErrors) why += e + "\n";
         return why + "The project is not opened until every point can be read.";
     }
-    SetOpen(path, std::move(reading.project), ReadBytes(path).value_or(""));
+    SetOpen(path, std::move(reading.project), std::move(reading.fileText));
     return "";
 }
 

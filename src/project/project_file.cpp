@@ -350,7 +350,9 @@ ProjectReading ReadProjectFile(const std::string& path) {
         reading.error = "cannot read " + Quoted(path) + ": " + portable::ErrorText(errno);
         return reading;
     }
-    reading = ReadProjectText(text.str());
+    std::string bytes = text.str();
+    reading = ReadProjectText(bytes);
+    reading.fileText = std::move(bytes);
     if (!reading.error.empty()) reading.error = path + ": " + reading.error;
     for (std::string& e : reading.pointErrors) e = path + ": " + e;
     return reading;

@@ -45,6 +45,10 @@ struct ProjectReading {
     // its tag ("point \"FT-101\": ...") or, without one, its number
     // ("point 3: ..."); the others are still read.
     std::vector<std::string> pointErrors;
+    // ReadProjectFile only: the file's bytes as they were read, so that a
+    // caller can later tell whether another program changed the file
+    // without reading it a second time (which could see other bytes).
+    std::string fileText;
 
     bool Complete() const { return error.empty() && pointErrors.empty(); }
 };
