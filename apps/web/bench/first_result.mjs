@@ -1,9 +1,14 @@
 // The page in headless Chromium: the first result after navigation (the
-// window's results shown), median of several loads, served over HTTP and
+// window's results in the page) and the live window (its module ready, the
+// window taking input), medians of several loads, served over HTTP and
 // opened from disk (file://), against the floor of a page with one inline
 // script loaded from the same server in the same run; then the cost of one
 // user event in the page (typing into a box: the recalculation in
 // WebAssembly, then the mirror into the page).
+// While a page starts nothing of the bench runs in it: it is left alone for
+// a while after navigation before its marks are read. (Waiting for it with
+// Playwright's selector polling put the harness's own scripts on the page's
+// main thread while it started, 6-10 ms of it.)
 // Given another built site folder, its loads and events alternate with the
 // page's, so that both see the same machine load, and the ratios between
 // them are shown.
@@ -12,6 +17,9 @@
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchBrowser, openPage, serveSite, siteDir } from '../tests/lib/browser.mjs';
+
+// Longer than the page takes to start on a loaded machine.
+const LEFT_ALONE_MS = 700;
 
 const loads = Number(process.argv[2] || 15);
 const otherDir = process.argv[3] ? resolve(process.argv[3]) : null;
@@ -27,10 +35,20 @@ const firstFromDisk = [];
 const otherFirstFromDisk = [];
 const floor = [];
 const fromDisk = (dir) => pathToFileURL(join(dir, 'index.html')).href;
+const viewport = { width: 1280, height: 800 };
+// {first, live}: a page built before the window's first results were part
+// of it has the one figure for both.
 const firstResult = async (url) => {
-  const opened = await openPage(browser, url);
-  const ms = await opened.page.evaluate(() => window.tarnvik.firstResultMs);
-  await opened.context.close();
+  const context = await browser.newContext({ viewport });
+  const page = await context.newPage();
+  await page.goto(url, { waitUntil: 'commit' });
+  await page.waitForTimeout(LEFT_ALONE_MS);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', null, { polling: 100 });
+  const ms = await page.evaluate(() => ({
+    first: window.tarnvik.firstResultMs,
+    live: window.tarnvik.liveMs ?? window.tarnvik.firstResultMs,
+  }));
+  await context.close();
   return ms;
 };
 try {
@@ -40,7 +58,7 @@ try {
     firstFromDisk.push(await firstResult(fromDisk(siteDir)));
     if (other) otherFirstFromDisk.push(await firstResult(fromDisk(otherDir)));
 
-    const context = await browser.newContext();
+    const context = await browser.newContext({ viewport });
     const page = await context.newPage();
     await page.goto(`${server.url}floor.html`);
     floor.push(await page.evaluate(() => window.shown));
@@ -88,22 +106,21 @@ try {
   }
   const eventMedian = (runs, what) => median(runs.flatMap((run) => run[what]));
 
-  console.log(`${loads} loads, median after navigation:`);
+  console.log(`${loads} loads, median after navigation; floor (one inline script) ${median(floor).toFixed(1)} ms:`);
   const ratio = (value) => `${(value / median(floor)).toFixed(2)}x floor`;
-  console.log(
-    `  served: first result ${median(first).toFixed(1)} ms (${ratio(median(first))})   floor (one inline script) ${median(floor).toFixed(1)} ms`,
-  );
-  if (other) {
-    console.log(
-      `  ${otherDir} served: first result ${median(otherFirst).toFixed(1)} ms (${ratio(median(otherFirst))}); this page / that: ${(median(first) / median(otherFirst)).toFixed(2)}`,
-    );
-  }
-  console.log(`  from disk: first result ${median(firstFromDisk).toFixed(1)} ms (${ratio(median(firstFromDisk))})`);
-  if (other) {
-    console.log(
-      `  ${otherDir} from disk: first result ${median(otherFirstFromDisk).toFixed(1)} ms (${ratio(median(otherFirstFromDisk))}); this page / that: ${(median(firstFromDisk) / median(otherFirstFromDisk)).toFixed(2)}`,
-    );
-  }
+  const report = (what, times, otherTimes) => {
+    for (const key of ['first', 'live']) {
+      const ms = median(times.map((t) => t[key]));
+      let line = `  ${what}: ${key === 'first' ? 'first result' : 'live window '} ${ms.toFixed(1)} ms (${ratio(ms)})`;
+      if (otherTimes) {
+        const otherMs = median(otherTimes.map((t) => t[key]));
+        line += `   ${otherDir}: ${otherMs.toFixed(1)} ms (${ratio(otherMs)}); this page / that ${(ms / otherMs).toFixed(2)}`;
+      }
+      console.log(line);
+    }
+  };
+  report('served   ', first, other && otherFirst);
+  report('from disk', firstFromDisk, other && otherFirstFromDisk);
   const us = (ms) => `${(ms * 1e3).toFixed(0)} us`;
   console.log('one typed character in the page, median of 3 x 9 blocks of 100:');
   console.log(

@@ -25,13 +25,10 @@
   dialog.addEventListener('close', showNextMessage);
 
   // --- narrow screens: the window scales down to the width it has ----------
+  // (as the window the page was built with does until this one is live)
+  const firstWindow = window.tarnvikFirstWindow;
   function fitWindow(module, width, height) {
-    const style = getComputedStyle(main);
-    const available = main.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-    const scale = Math.min(1, available / width);
-    root.style.transform = scale < 1 ? `scale(${scale})` : '';
-    scaler.style.width = `${width * scale}px`;
-    scaler.style.height = `${height * scale}px`;
+    firstWindow.scaleWindow(width, height);
     // The logo is placed from the window's outer size: the client area with
     // the title bar and frame around it, which do not scale.
     const frame = scaler.parentElement;
@@ -47,6 +44,7 @@
     );
     logo.style.left = `${at.x}px`;
     logo.style.top = `${at.y}px`;
+    logo.hidden = false; // hidden until placed, not shown where it falls first
   }
 
   function fail(error) {
@@ -56,7 +54,8 @@
     throw error;
   }
 
-  // Marks for the start-up bench: scripts run, module ready, results shown.
+  // Marks for the start-up bench: scripts run, module ready, the live window
+  // in place (the first results were shown when the page was parsed).
   performance.mark('tarnvik:scripts');
   createTarnvik({ compiledWasm: window.tarnvikWasm })
     .then((module) => {
@@ -65,13 +64,23 @@
       const info = api.info();
       document.getElementById('window-title').textContent = info.caption;
       document.title = info.caption;
+      // The live window takes over the one the page was built with (or,
+      // from another build, replaces it) in this one task.
+      firstWindow.observer.disconnect();
       const view = new TarnvikWindowView(module, api, root, showMessage);
       root.removeAttribute('aria-busy');
+      root.inert = false;
       fitWindow(module, info.width, info.height);
       new ResizeObserver(() => fitWindow(module, info.width, info.height)).observe(main);
-      const shown = performance.mark('tarnvik:first-result');
+      const live = performance.mark('tarnvik:live');
       // For the browser tests and the console.
-      window.tarnvik = { module, api, view, firstResultMs: shown.startTime };
+      window.tarnvik = {
+        module,
+        api,
+        view,
+        firstResultMs: performance.getEntriesByName('tarnvik:first-result')[0].startTime,
+        liveMs: live.startTime,
+      };
       // The sizing panel once the window has been painted: its first search
       // takes longer than the window's start-up.
       requestAnimationFrame(() =>

@@ -52,8 +52,36 @@
       this.marks.after(this.announcement);
       this.announced = api.resultsInWords(); // the start-up results are no change
       this.announceTimer = 0;
-      this.build(api.controls());
+      const controls = api.controls();
+      // What the window is made of and shows at start-up, as a short text:
+      // a window the page was built with is taken over only if it shows
+      // exactly this (not if the page and its module come from different
+      // builds).
+      this.firstWindow = fingerprint(JSON.stringify([this.presentation, controls]));
+      if (!this.adopt(controls)) this.build(controls);
       this.mirror();
+    }
+
+    // Takes over the elements of the window the page was built with, when
+    // it shows exactly what this window shows at start-up: the same
+    // elements this view would make, so that only listening is left to do
+    // and the page lays nothing out again. Otherwise they are removed.
+    adopt(controls) {
+      const built = this.root.dataset.firstWindow;
+      if (built === undefined) return false;
+      const elements = controls.map((c) => document.getElementById(rowElementId(c.row)));
+      if (built !== this.firstWindow || elements.some((e) => e === null)) {
+        for (const element of this.root.querySelectorAll(':scope > .control, :scope > .radio-group')) element.remove();
+        delete this.root.dataset.firstWindow;
+        return false;
+      }
+      controls.forEach((c, i) => {
+        this.listen(elements[i], c);
+        this.elements.push(elements[i]);
+        this.shown.push({ x: c.x, y: c.y, font: c.font, items: c.kind === 'combo' ? c.items : undefined });
+      });
+      delete this.root.dataset.firstWindow;
+      return true;
     }
 
     build(controls) {
@@ -61,6 +89,7 @@
       for (const c of controls) {
         const drawn = this.presentation[c.row - 1];
         const element = this.make(c, drawn);
+        this.listen(element, c);
         element.dataset.row = String(c.row);
         element.id = rowElementId(c.row);
         if (c.id !== null) element.dataset.id = String(c.id);
@@ -132,16 +161,10 @@
           box.autocomplete = 'off';
           box.spellcheck = false;
           if (c.kind === 'output') box.readOnly = true;
-          else box.addEventListener('input', () => this.userEvent(() => this.api.type(c.id, box.value)));
           return box;
         }
-        case 'combo': {
-          const list = document.createElement('select');
-          list.addEventListener('change', () =>
-            this.userEvent(() => this.api.choose(c.id, list.selectedIndex)),
-          );
-          return list;
-        }
+        case 'combo':
+          return document.createElement('select');
         case 'radio': {
           const label = document.createElement('label');
           const radio = document.createElement('input');
@@ -151,9 +174,6 @@
           // The radio carries the caption as its name; the text is drawn.
           caption.setAttribute('aria-hidden', 'true');
           label.append(radio, caption);
-          // A click, by mouse or by the arrow keys, is the user's; the
-          // window decides which radio stays checked and the mirror shows it.
-          radio.addEventListener('click', () => this.userEvent(() => this.api.click(c.id)));
           return label;
         }
         case 'groupbox': {
@@ -185,6 +205,25 @@
           if (drawn.role === 'statusLine') label.setAttribute('role', 'status');
           return label;
         }
+      }
+    }
+
+    // Forwards the user's input on the element of control c to the window.
+    listen(element, c) {
+      switch (c.kind) {
+        case 'input':
+          element.addEventListener('input', () => this.userEvent(() => this.api.type(c.id, element.value)));
+          break;
+        case 'combo':
+          element.addEventListener('change', () => this.userEvent(() => this.api.choose(c.id, element.selectedIndex)));
+          break;
+        case 'radio':
+          // A click, by mouse or by the arrow keys, is the user's; the
+          // window decides which radio stays checked and the mirror shows it.
+          element.firstChild.addEventListener('click', () => this.userEvent(() => this.api.click(c.id)));
+          break;
+        default:
+          break;
       }
     }
 
@@ -322,6 +361,13 @@
 
   function rowElementId(row) {
     return `window-row-${row}`;
+  }
+
+  // FNV-1a over the UTF-16 code units of text, as 8 hexadecimal digits.
+  function fingerprint(text) {
+    let hash = 0x811c9dc5;
+    for (let i = 0; i < text.length; i++) hash = Math.imul(hash ^ text.charCodeAt(i), 0x01000193);
+    return (hash >>> 0).toString(16).padStart(8, '0');
   }
 
   function setText(element, text) {

@@ -4,7 +4,7 @@
 // the same first results, and a module that cannot be had is said on the
 // page instead of leaving it waiting.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -110,4 +110,72 @@ describe('a module the page cannot have is said on the page', () => {
       }
     });
   }
+});
+
+// Everything the window shows and says of itself, element by element: what
+// each element is, its attributes, its geometry and its state.
+const windowState = (page) =>
+  page.$eval('#window', (root) => ({
+    root: { style: root.style.cssText, label: root.getAttribute('aria-label') },
+    elements: [...root.querySelectorAll('*')]
+      .filter((e) => !e.classList.contains('logo'))
+      .map((e) => ({
+        tag: e.tagName,
+        attributes: Object.fromEntries(
+          [...e.attributes]
+            .filter((a) => !['style', 'value', 'checked', 'selected'].includes(a.name))
+            .map((a) => [a.name, a.value]),
+        ),
+        style: e.style.cssText,
+        text: e.children.length === 0 ? e.textContent : null,
+        value: e.value,
+        checked: e.checked,
+        selectedIndex: e.selectedIndex,
+        disabled: e.disabled,
+        readOnly: e.readOnly,
+      })),
+  }));
+
+describe("the window's first results are in the page", () => {
+  test('shown before the module is ready, inert and busy until the live window, built alike, takes over', async () => {
+    const built = readFileSync(join(siteDir, 'index.html'), 'utf8');
+    const fingerprint = /data-first-window="([0-9a-f]{8})"/.exec(built);
+    assert.ok(fingerprint, 'index.html holds no window of its own');
+    // The page as if its module came from another build: the live window is
+    // then built afresh, which is what the page's own window must equal.
+    const otherBuild = built.replace(fingerprint[0], 'data-first-window="00000000"');
+    const server = await serveSite({ '/other-build.html': otherBuild });
+    const withoutModule = await serveSite({}, siteDir, { missing: ['/tarnvik.wasm'] });
+    try {
+      const before = await browser.newContext();
+      const page = await before.newPage();
+      await page.goto(withoutModule.url);
+      await page.locator('#load-error').waitFor({ state: 'visible' });
+      const first = await windowState(page);
+      assert.ok(first.elements.length > 100, `${first.elements.length} elements`);
+      assert.deepEqual(
+        await page.$eval('#window', (root) => [root.inert, root.getAttribute('aria-busy')]),
+        [true, 'true'],
+      );
+      await before.close();
+
+      const rebuilt = await openPage(browser, `${server.url}other-build.html`);
+      assert.deepEqual(await windowState(rebuilt.page), first);
+      const ids = await rebuilt.page.$$eval('[id]', (elements) => elements.map((e) => e.id));
+      assert.equal(new Set(ids).size, ids.length, 'an element id is there twice');
+      await rebuilt.context.close();
+
+      const live = await openPage(browser, server.url);
+      assert.deepEqual(await windowState(live.page), first);
+      assert.deepEqual(
+        await live.page.$eval('#window', (root) => [root.inert, root.getAttribute('aria-busy')]),
+        [false, null],
+      );
+      assert.deepEqual(live.log.errors, []);
+      await live.context.close();
+    } finally {
+      await server.close();
+      await withoutModule.close();
+    }
+  });
 });

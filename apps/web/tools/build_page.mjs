@@ -5,21 +5,23 @@
 //    which every pixel of exactly the key colour, the one at column 10,
 //    row 10, is transparent; all other pixels, pure white included, stay
 //    opaque, as the desktop window draws it with its colour key;
-//  - @ICON@: the window's icon, a PNG.
+//  - @ICON@: the window's icon, a PNG;
+//  - @WINDOW@, @WINDOW_ATTRIBUTES@ and @WINDOW_CAPTION@: the window as it
+//    starts, with its first results, from prerender_window.mjs.
 // The style sheets and deferred scripts the page names are put inside it as
 // well, read from the folder index.html is written to: a served page then
 // waits for two answers (itself and tarnvik.wasm) before its first result,
 // not eight. Each deferred script becomes an inline script at the end of the
 // body, in the same order, so it still runs once the document is parsed.
 //
-//   node build_page.mjs index.html logo.bmp icon.png out/index.html
+//   node build_page.mjs index.html logo.bmp icon.png first_window.json out/index.html
 import { readFileSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { deflateSync } from 'node:zlib';
 
-const [template, logo, icon, output] = process.argv.slice(2);
+const [template, logo, icon, firstWindow, output] = process.argv.slice(2);
 if (!output) {
-  console.error('usage: node build_page.mjs index.html logo.bmp icon.png out/index.html');
+  console.error('usage: node build_page.mjs index.html logo.bmp icon.png first_window.json out/index.html');
   process.exit(2);
 }
 
@@ -117,12 +119,19 @@ function inlineFiles(html) {
 
 const dataUrl = (png) => `data:image/png;base64,${png.toString('base64')}`;
 const page = readFileSync(template, 'utf8');
-for (const marker of ['@LOGO@', '@ICON@']) {
+const window = JSON.parse(readFileSync(firstWindow, 'utf8'));
+const markers = {
+  '@LOGO@': dataUrl(keyedPng(readBmp(readFileSync(logo)))),
+  '@ICON@': dataUrl(readFileSync(icon)),
+  '@WINDOW@': window.html,
+  '@WINDOW_ATTRIBUTES@': window.attributes,
+  '@WINDOW_CAPTION@': window.caption,
+};
+for (const marker of Object.keys(markers)) {
   if (!page.includes(marker)) throw new Error(`${template}: no ${marker}`);
 }
-writeFileSync(
-  output,
-  inlineFiles(page)
-    .replace('@LOGO@', dataUrl(keyedPng(readBmp(readFileSync(logo)))))
-    .replace('@ICON@', dataUrl(readFileSync(icon))),
-);
+// Markers are replaced in one pass over the page's own text, before the
+// files are put inside it, so that nothing put in is read for markers; and
+// by function, so that "$" in what is put in is taken as it stands.
+const pattern = new RegExp(Object.keys(markers).join('|'), 'g');
+writeFileSync(output, inlineFiles(page.replace(pattern, (marker) => markers[marker])));
