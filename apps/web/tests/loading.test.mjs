@@ -136,6 +136,26 @@ const windowState = (page) =>
       })),
   }));
 
+// Opens the page counting the elements taken out of the window while it
+// starts: none where the live window takes the page's own over.
+async function openCountingRemovals(url) {
+  const context = await browser.newContext();
+  await context.addInitScript(() => {
+    window.removedFromWindow = 0;
+    document.addEventListener('DOMContentLoaded', () => {
+      new MutationObserver((records) => {
+        for (const record of records) window.removedFromWindow += record.removedNodes.length;
+      }).observe(document.getElementById('window'), { childList: true, subtree: true });
+    });
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready="true"]', { state: 'attached' });
+  return { context, page, errors, removed: await page.evaluate(() => window.removedFromWindow) };
+}
+
 describe("the window's first results are in the page", () => {
   test('shown before the module is ready, inert and busy until the live window, built alike, takes over', async () => {
     const built = readFileSync(join(siteDir, 'index.html'), 'utf8');
@@ -159,19 +179,21 @@ describe("the window's first results are in the page", () => {
       );
       await before.close();
 
-      const rebuilt = await openPage(browser, `${server.url}other-build.html`);
+      const rebuilt = await openCountingRemovals(`${server.url}other-build.html`);
+      assert.ok(rebuilt.removed > 0, "the page's own window was kept for a window it does not show");
       assert.deepEqual(await windowState(rebuilt.page), first);
       const ids = await rebuilt.page.$$eval('[id]', (elements) => elements.map((e) => e.id));
       assert.equal(new Set(ids).size, ids.length, 'an element id is there twice');
       await rebuilt.context.close();
 
-      const live = await openPage(browser, server.url);
+      const live = await openCountingRemovals(server.url);
+      assert.equal(live.removed, 0, "the live window did not take the page's own over");
       assert.deepEqual(await windowState(live.page), first);
       assert.deepEqual(
         await live.page.$eval('#window', (root) => [root.inert, root.getAttribute('aria-busy')]),
         [false, null],
       );
-      assert.deepEqual(live.log.errors, []);
+      assert.deepEqual([...rebuilt.errors, ...live.errors], []);
       await live.context.close();
     } finally {
       await server.close();
