@@ -363,11 +363,18 @@
     return `window-row-${row}`;
   }
 
-  // FNV-1a over the UTF-16 code units of text, as 8 hexadecimal digits.
+  // Two hashes of text's UTF-16 code units in the manner of FNV-1a, with
+  // different starts and multipliers, and its length, in hexadecimal: enough
+  // to tell the windows of two builds apart.
   function fingerprint(text) {
-    let hash = 0x811c9dc5;
-    for (let i = 0; i < text.length; i++) hash = Math.imul(hash ^ text.charCodeAt(i), 0x01000193);
-    return (hash >>> 0).toString(16).padStart(8, '0');
+    let first = 0x811c9dc5;
+    let second = 0x050c5d1f;
+    for (let i = 0; i < text.length; i++) {
+      first = Math.imul(first ^ text.charCodeAt(i), 0x01000193);
+      second = Math.imul(second ^ text.charCodeAt(i), 0x5bd1e995);
+    }
+    const hex = (hash) => (hash >>> 0).toString(16).padStart(8, '0');
+    return `${hex(first)}${hex(second)}-${text.length.toString(16)}`;
   }
 
   function setText(element, text) {

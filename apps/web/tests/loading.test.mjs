@@ -159,11 +159,11 @@ async function openCountingRemovals(url) {
 describe("the window's first results are in the page", () => {
   test('shown before the module is ready, inert and busy until the live window, built alike, takes over', async () => {
     const built = readFileSync(join(siteDir, 'index.html'), 'utf8');
-    const fingerprint = /data-first-window="([0-9a-f]{8})"/.exec(built);
+    const fingerprint = /data-first-window="([0-9a-f-]+)"/.exec(built);
     assert.ok(fingerprint, 'index.html holds no window of its own');
     // The page as if its module came from another build: the live window is
     // then built afresh, which is what the page's own window must equal.
-    const otherBuild = built.replace(fingerprint[0], 'data-first-window="00000000"');
+    const otherBuild = built.replace(fingerprint[0], 'data-first-window="0-0"');
     const server = await serveSite({ '/other-build.html': otherBuild });
     const withoutModule = await serveSite({}, siteDir, { missing: ['/tarnvik.wasm'] });
     try {
