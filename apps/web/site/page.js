@@ -68,8 +68,8 @@
       // from another build, replaces it) in this one task.
       firstWindow.observer.disconnect();
       const view = new TarnvikWindowView(module, api, root, showMessage);
+      firstWindow.release();
       root.removeAttribute('aria-busy');
-      root.inert = false;
       fitWindow(module, info.width, info.height);
       new ResizeObserver(() => fitWindow(module, info.width, info.height)).observe(main);
       const live = performance.mark('tarnvik:live');

@@ -157,7 +157,7 @@ async function openCountingRemovals(url) {
 }
 
 describe("the window's first results are in the page", () => {
-  test('shown before the module is ready, inert and busy until the live window, built alike, takes over', async () => {
+  test('shown before the module is ready, busy and refusing input until the live window, built alike, takes over', async () => {
     const built = readFileSync(join(siteDir, 'index.html'), 'utf8');
     const fingerprint = /data-first-window="([0-9a-f-]+)"/.exec(built);
     assert.ok(fingerprint, 'index.html holds no window of its own');
@@ -173,10 +173,18 @@ describe("the window's first results are in the page", () => {
       await page.locator('#load-error').waitFor({ state: 'visible' });
       const first = await windowState(page);
       assert.ok(first.elements.length > 100, `${first.elements.length} elements`);
-      assert.deepEqual(
-        await page.$eval('#window', (root) => [root.inert, root.getAttribute('aria-busy')]),
-        [true, 'true'],
-      );
+      assert.equal(await page.$eval('#window', (root) => root.getAttribute('aria-busy')), 'true');
+      // Chosen by keys, typed or clicked, nothing changes (the window starts
+      // with every box it reads disabled); Tab still moves on.
+      const list = page.locator('#window select:not([disabled])').first();
+      await list.focus();
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.type('QA7');
+      await page.keyboard.press('Tab');
+      assert.notEqual(await page.evaluate(() => document.activeElement.id), await list.getAttribute('id'));
+      await list.click();
+      await page.locator('#window input[type=radio]:not(:checked):not([disabled])').first().click();
+      assert.deepEqual(await windowState(page), first);
       await before.close();
 
       const rebuilt = await openCountingRemovals(`${server.url}other-build.html`);
@@ -189,10 +197,7 @@ describe("the window's first results are in the page", () => {
       const live = await openCountingRemovals(server.url);
       assert.equal(live.removed, 0, "the live window did not take the page's own over");
       assert.deepEqual(await windowState(live.page), first);
-      assert.deepEqual(
-        await live.page.$eval('#window', (root) => [root.inert, root.getAttribute('aria-busy')]),
-        [false, null],
-      );
+      assert.equal(await live.page.$eval('#window', (root) => root.getAttribute('aria-busy')), null);
       assert.deepEqual([...rebuilt.errors, ...live.errors], []);
       await live.context.close();
     } finally {
