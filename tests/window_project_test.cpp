@@ -16,6 +16,7 @@
 #include "core/control_ids.h"
 #include "frontend/last_project.h"
 #include "named_case.h"
+#include "portable/utf8_path.h"
 #include "project/project_file.h"
 #include "ui/tarnvik_dlg.h"
 
@@ -25,20 +26,15 @@ namespace {
 using tarnvik::PrintTo;
 namespace fs = std::filesystem;
 
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 std::string Read(const std::string& path) {
-    std::ifstream in(fs::path(std::u8string(path.begin(), path.end())), std::ios::binary);
+    std::ifstream in(portable::PathFromUtf8(path), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
 void Write(const std::string& path, const std::string& text) {
-    std::ofstream(fs::path(std::u8string(path.begin(), path.end())), std::ios::binary) << text;
+    std::ofstream(portable::PathFromUtf8(path), std::ios::binary) << text;
 }
 
 // A started window, as the user's, with its message boxes recorded.
@@ -63,7 +59,7 @@ class ProjectFolder : public testing::Test {
     void TearDown() override { fs::remove_all(folder_); }
 
     std::string Path(const std::string& name) const {
-        return Utf8(folder_ / fs::path(std::u8string(name.begin(), name.end())));
+        return portable::Utf8FromPath(folder_ / portable::PathFromUtf8(name));
     }
     std::string Settings() const { return Path("settings"); }
 
@@ -422,7 +418,7 @@ TEST_P(Reopening, OpensTheLastProjectOrSaysWhyOnce) {
 }
 
 void RemoveFile(const std::string& path) {
-    fs::remove(fs::path(std::u8string(path.begin(), path.end())));
+    fs::remove(portable::PathFromUtf8(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(

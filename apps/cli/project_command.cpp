@@ -10,6 +10,7 @@
 #include "cli/text_table.h"
 #include "frontend/project_report.h"
 #include "portable/file_replace.h"
+#include "portable/utf8_path.h"
 #include "project/point_import.h"
 #include "project/point_results.h"
 #include "project/point_summary.h"
@@ -219,8 +220,7 @@ int ProjectCommand::Run(ByteSource& in, std::ostream& out, std::ostream& err) {
 
 int ProjectCommand::New(std::ostream& err) const {
     std::error_code ec;
-    const std::filesystem::path path(
-        std::u8string(reinterpret_cast<const char8_t*>(file_.data()), file_.size()));
+    const std::filesystem::path path = portable::PathFromUtf8(file_);
     if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec))
         return Fail(err, session::Quoted(file_) + " exists already; it is left as it is",
                     kExitUsage);
@@ -317,8 +317,7 @@ int ProjectCommand::Import(ByteSource& in, std::ostream& out, std::ostream& err)
     if (std::string e = importComma_.Style(true, style); !e.empty()) return UsageError(err, e);
     project::Project project;
     std::error_code ec;
-    const std::filesystem::path path(
-        std::u8string(reinterpret_cast<const char8_t*>(file_.data()), file_.size()));
+    const std::filesystem::path path = portable::PathFromUtf8(file_);
     if (std::filesystem::exists(path, ec) && !OpenWhole(file_, project, err)) return kExitUsage;
     std::string text;
     if (std::string e = ReadAll(in, text); !e.empty())

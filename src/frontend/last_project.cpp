@@ -7,6 +7,7 @@
 
 #include "portable/error_text.h"
 #include "portable/file_replace.h"
+#include "portable/utf8_path.h"
 #include "session/message_text.h"
 
 namespace tarnvik::frontend {
@@ -15,34 +16,25 @@ namespace {
 
 constexpr const char* kFileName = "last-project";
 
-std::filesystem::path PathOf(const std::string& utf8) {
-    return std::filesystem::path(
-        std::u8string(reinterpret_cast<const char8_t*>(utf8.data()), utf8.size()));
-}
-
-std::string Utf8Of(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-}
-
 }  // namespace
 
 std::string LastProjectFile(const std::string& settingsFolder) {
-    return Utf8Of(PathOf(settingsFolder) / kFileName);
+    return portable::Utf8FromPath(portable::PathFromUtf8(settingsFolder) / kFileName);
 }
 
 std::string RememberLastProject(const std::string& settingsFolder, const std::string& projectPath) {
     if (settingsFolder.empty()) return "";
     std::error_code ec;
-    std::filesystem::path project = std::filesystem::absolute(PathOf(projectPath), ec);
-    if (ec) project = PathOf(projectPath);
-    std::filesystem::create_directories(PathOf(settingsFolder), ec);
+    std::filesystem::path project =
+        std::filesystem::absolute(portable::PathFromUtf8(projectPath), ec);
+    if (ec) project = portable::PathFromUtf8(projectPath);
+    std::filesystem::create_directories(portable::PathFromUtf8(settingsFolder), ec);
     if (ec)
         return "cannot make the settings folder " + session::Quoted(settingsFolder) + ": " +
                portable::ErrorText(ec.value());
     const std::string file = LastProjectFile(settingsFolder);
-    if (std::string e =
-            portable::WriteFileReplacing(file, Utf8Of(project.lexically_normal()) + "\n");
+    if (std::string e = portable::WriteFileReplacing(
+            file, portable::Utf8FromPath(project.lexically_normal()) + "\n");
         !e.empty())
         return "cannot write " + session::Quoted(file) + ": " + e;
     return "";
@@ -52,7 +44,7 @@ std::string ForgetLastProject(const std::string& settingsFolder) {
     if (settingsFolder.empty()) return "";
     std::error_code ec;
     const std::string file = LastProjectFile(settingsFolder);
-    std::filesystem::remove(PathOf(file), ec);
+    std::filesystem::remove(portable::PathFromUtf8(file), ec);
     if (ec)
         return "cannot remove " + session::Quoted(file) + ": " + portable::ErrorText(ec.value());
     return "";
@@ -63,9 +55,9 @@ RecalledProject RecallLastProject(const std::string& settingsFolder) {
     if (settingsFolder.empty()) return recalled;
     const std::string file = LastProjectFile(settingsFolder);
     std::error_code ec;
-    if (!std::filesystem::exists(PathOf(file), ec) && !ec) return recalled;
+    if (!std::filesystem::exists(portable::PathFromUtf8(file), ec) && !ec) return recalled;
     errno = 0;
-    std::ifstream in(PathOf(file), std::ios::binary);
+    std::ifstream in(portable::PathFromUtf8(file), std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
     if (!in || in.bad()) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "frontend/last_project.h"
+#include "portable/utf8_path.h"
 #include "project/point_from_window.h"
 #include "project/point_results.h"
 #include "project/project_file.h"
@@ -24,9 +25,7 @@ std::optional<std::string> Given(const std::string& text) {
 
 // The file's bytes; nullopt when it cannot be read (it is gone, say).
 std::optional<std::string> ReadBytes(const std::string& path) {
-    std::ifstream in(std::filesystem::path(
-                         std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size())),
-                     std::ios::binary);
+    std::ifstream in(portable::PathFromUtf8(path), std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
@@ -36,8 +35,7 @@ std::optional<std::string> ReadBytes(const std::string& path) {
 
 bool Exists(const std::string& path) {
     std::error_code ec;
-    const std::filesystem::path file(
-        std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+    const std::filesystem::path file = portable::PathFromUtf8(path);
     return std::filesystem::exists(file, ec) || std::filesystem::is_symlink(file, ec);
 }
 

@@ -10,6 +10,7 @@
 
 #include "portable/error_text.h"
 #include "portable/file_replace.h"
+#include "portable/utf8_path.h"
 #include "session/message_text.h"
 
 namespace tarnvik::project {
@@ -331,8 +332,7 @@ ProjectReading ReadProjectText(std::string_view text) {
 
 ProjectReading ReadProjectFile(const std::string& path) {
     ProjectReading reading;
-    const std::filesystem::path file(
-        std::u8string(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+    const std::filesystem::path file = portable::PathFromUtf8(path);
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec)) {
         reading.error = Quoted(path) + ": is a folder, not a project file";

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "portable/utf8_path.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,15 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-fs::path FromUtf8(const std::string& text) {
-    return fs::path(std::u8string(text.begin(), text.end()));
-}
-
 class FileReplace : public testing::Test {
   protected:
     void SetUp() override {
@@ -43,9 +36,11 @@ class FileReplace : public testing::Test {
     }
     void TearDown() override { fs::remove_all(folder_); }
 
-    std::string Path(const std::string& name) const { return Utf8(folder_ / FromUtf8(name)); }
+    std::string Path(const std::string& name) const {
+        return Utf8FromPath(folder_ / PathFromUtf8(name));
+    }
     static std::string Read(const std::string& path) {
-        std::ifstream in(FromUtf8(path), std::ios::binary);
+        std::ifstream in(PathFromUtf8(path), std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
         return text.str();
@@ -53,7 +48,7 @@ class FileReplace : public testing::Test {
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(folder_))
-            names.push_back(Utf8(e.path().filename()));
+            names.push_back(Utf8FromPath(e.path().filename()));
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -75,7 +70,7 @@ TEST_F(FileReplace, WritesTheBytesUnchanged) {
 }
 
 TEST_F(FileReplace, ReplacesAnOldFileWhole) {
-    std::ofstream(FromUtf8(Path("sheet.html"))) << std::string(100000, 'x');
+    std::ofstream(PathFromUtf8(Path("sheet.html"))) << std::string(100000, 'x');
     EXPECT_EQ(WriteFileReplacing(Path("sheet.html"), "short"), "");
     EXPECT_EQ(Read(Path("sheet.html")), "short");
     EXPECT_EQ(Entries(), std::vector<std::string>{"sheet.html"});
@@ -99,9 +94,9 @@ TEST_F(FileReplace, AMissingFolderIsAnErrorAndLeavesNothing) {
 }
 
 TEST_F(FileReplace, AFolderIsNotReplaced) {
-    fs::create_directory(FromUtf8(Path("sheet.html")));
+    fs::create_directory(PathFromUtf8(Path("sheet.html")));
     EXPECT_EQ(WriteFileReplacing(Path("sheet.html"), "text"), "Is a directory");
-    EXPECT_TRUE(fs::is_directory(FromUtf8(Path("sheet.html"))));
+    EXPECT_TRUE(fs::is_directory(PathFromUtf8(Path("sheet.html"))));
     EXPECT_EQ(Entries(), std::vector<std::string>{"sheet.html"});
 }
 
