@@ -201,24 +201,7 @@ TEST(WindowDocumentsRefused, TheReasonIsAWarningOwnedByTheWindow) {
 
 // A folder of its own under the temporary folder, named beyond ASCII.
 std::wstring ScratchFolder() {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    std::wstring folder = std::wstring(temp) + L"tarnvik sheet \u00d6st \u2013 test";
-    CreateDirectoryW(folder.c_str(), nullptr);
-    return folder;
-}
-
-std::string ReadWholeFile(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return {};
-    std::string text;
-    char buffer[65536];
-    DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        text.append(buffer, got);
-    CloseHandle(file);
-    return text;
+    return TempFolder(L"tarnvik sheet \u00d6st \u2013 test");
 }
 
 TEST(WindowSizingSheet, CtrlSWritesTheSheetAndOffersToOpenIt) {
@@ -248,7 +231,7 @@ TEST(WindowSizingSheet, CtrlSWritesTheSheetAndOffersToOpenIt) {
         EXPECT_NE(suggested.find(L"QA30 sizing sheet 2024-05-17.html"), std::wstring::npos);
         EXPECT_EQ(offered, path);
     });
-    const std::string sheet = ReadWholeFile(path);
+    const std::string sheet = ReadFileBytes(path).value_or("");
     EXPECT_EQ(sheet.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(sheet.find("Hall B extension"), std::string::npos);
     EXPECT_NE(sheet.find("G\xc3\xb6teborg Tryckluft AB"), std::string::npos);

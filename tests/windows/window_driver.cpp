@@ -63,31 +63,23 @@ void WindowDriver::PressKey(int id, WPARAM key) {
 }
 
 void WindowDriver::PressCtrl(int id, WPARAM key) {
-    HWND control = Control(id);
-    OnWindowThread([control, key] {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        SetKeyboardState(keys);
-        SetFocus(control);
-        SendMessageW(control, WM_KEYDOWN, key, 1);
-        keys[VK_CONTROL] = 0;
-        SetKeyboardState(keys);
-    });
+    PressWith(id, key, {VK_CONTROL});
 }
 
 void WindowDriver::PressCtrlShift(int id, WPARAM key) {
+    PressWith(id, key, {VK_CONTROL, VK_SHIFT});
+}
+
+void WindowDriver::PressWith(int id, WPARAM key, std::initializer_list<int> modifiers) {
     HWND control = Control(id);
-    OnWindowThread([control, key] {
+    OnWindowThread([control, key, modifiers] {
         BYTE keys[256] = {};
         GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        keys[VK_SHIFT] = 0x80;
+        for (int modifier : modifiers) keys[modifier] = 0x80;
         SetKeyboardState(keys);
         SetFocus(control);
         SendMessageW(control, WM_KEYDOWN, key, 1);
-        keys[VK_CONTROL] = 0;
-        keys[VK_SHIFT] = 0;
+        for (int modifier : modifiers) keys[modifier] = 0;
         SetKeyboardState(keys);
     });
 }
@@ -152,6 +144,27 @@ std::wstring MessageBoxText(HWND box) {
         },
         reinterpret_cast<LPARAM>(&message));
     return message;
+}
+
+std::wstring TempFolder(const std::wstring& name) {
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    std::wstring folder = std::wstring(temp) + name;
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+std::optional<std::string> ReadFileBytes(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::string text;
+    char buffer[65536];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        text.append(buffer, got);
+    CloseHandle(file);
+    return text;
 }
 
 }  // namespace tarnvik::windows::testing

@@ -10,6 +10,8 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "ui/tarnvik_dlg.h"
@@ -42,6 +44,10 @@ class WindowDriver {
     void OnWindowThread(const std::function<void()>& work) const;
 
   private:
+    // key pressed in the control while the window thread's key state says
+    // that the modifiers (VK_CONTROL, VK_SHIFT) are down.
+    void PressWith(int id, WPARAM key, std::initializer_list<int> modifiers);
+
     HWND window_;
 };
 
@@ -55,5 +61,10 @@ INT_PTR RunWindow(const std::function<void(WindowDriver&, CTarnvikDlg&, WindowVi
 HWND WaitForMessageBox(HWND owner);
 // The text of a message box (its static text).
 std::wstring MessageBoxText(HWND box);
+
+// A folder of the test's under the temporary folder, made if missing.
+std::wstring TempFolder(const std::wstring& name);
+// A file's bytes as the window wrote them; nullopt when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::wstring& path);
 
 }  // namespace tarnvik::windows::testing
