@@ -59,7 +59,7 @@
       // builds).
       this.firstWindow = fingerprint(JSON.stringify([this.presentation, controls]));
       if (!this.adopt(controls)) this.build(controls);
-      this.mirror();
+      this.mirror(controls);
     }
 
     // Takes over the elements of the window the page was built with, when
@@ -251,10 +251,11 @@
     }
 
     // Copies the model into the elements if it changed since the last time.
-    mirror() {
+    // controls: the window's controls when the caller has just read them.
+    mirror(controls = null) {
       const revision = this.api.revision();
       if (revision === this.revision) return false;
-      const controls = this.api.controls();
+      if (controls === null) controls = this.api.controls();
       for (let i = 0; i < controls.length; i++) this.mirrorControl(controls[i], this.elements[i], this.shown[i]);
       this.mirrorMarks(controls);
       this.scheduleAnnouncement();
